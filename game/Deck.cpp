@@ -1,0 +1,41 @@
+// The deck: putting it in order, shuffling it and the dealing rule.
+#include "GameEngine.h"
+
+#include <utility>
+
+void GameEngine::FillDeck()
+{
+    for (int i = 1; i <= DeckSize; ++i)
+        DeckCards[i] = i;
+}
+
+void GameEngine::ShuffleDeck()
+{
+    // Re-seeded at every shuffle: two shuffles from the same clock reading are the same.
+    random_.Seed(clock_.Now());
+    for (int exchange = 0; exchange < ShuffleExchanges; ++exchange) {
+        // Truncation, so each position 1..52 is equally likely; i may equal j.
+        const int i = static_cast<int>(random_.NextReal() * DeckSize) + 1;
+        const int j = static_cast<int>(random_.NextReal() * DeckSize) + 1;
+        std::swap(DeckCards[i], DeckCards[j]);
+    }
+}
+
+CardCode GameEngine::DealCard(CardsInPlay& inPlay)
+{
+    // The deck keeps all 52 codes, so after a wrap the reshuffled deck can bring back a card
+    // that already lies on the table. Such cards are passed over like a real dealer would;
+    // an operation never has more than ten cards in play, so a free card always comes.
+    for (;;) {
+        const CardCode card = DeckCards[DeckPos];
+        ++DeckPos;
+        if (DeckPos > DeckSize) {
+            DeckPos = 1;
+            ShuffleDeck();
+        }
+        if (!inPlay.Contains(card)) {
+            inPlay.Add(card);
+            return card;
+        }
+    }
+}

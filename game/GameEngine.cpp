@@ -1,0 +1,64 @@
+// The engine's life: start values, a new game, the pay table and the deal of a hand.
+#include "GameEngine.h"
+
+GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random)
+    : table_(table), clock_(clock), random_(random)
+{
+}
+
+void GameEngine::StartUp()
+{
+    DeckBack = TDecks::dkDefault;
+    Bet = 1;
+    NewGame();
+    InDraw = false;
+    InDouble = false;
+}
+
+void GameEngine::NewGame()
+{
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        table_.SetCardzShowDeck(slot, true);
+        table_.SetCardzDeck(slot, TDecks::dk_NIL);
+    }
+    DeckPos = 1;
+    InDraw = false;
+    GameStarted = false;
+    InDouble = false;
+    ClearPayTable();
+    Payout = 0;
+    Cash = 100;
+    // A new game shows the bare numbers; the next deal writes them with "$" again.
+    table_.SetCashCaption(std::to_string(Cash));
+    table_.SetPayoutCaption(std::to_string(Payout));
+}
+
+void GameEngine::ClearPayTable()
+{
+    for (int row = 9; row >= 1; --row)
+        table_.SetPayRowColour(row, clSilver);
+}
+
+void GameEngine::DealHand()
+{
+    CardsInPlay dealt;
+    for (int slot = 1; slot <= HandSize; ++slot)
+        Hand[slot] = DealCard(dealt);
+    EvalHand = Hand;
+    for (int slot = 1; slot <= HandSize; ++slot)
+        ShowFace(slot);
+    for (int view = 1; view <= 6; ++view)
+        table_.SetCardzDeck(view, DeckBack);
+}
+
+void GameEngine::ShowFace(int slot)
+{
+    table_.SetCardzCard(slot, CardValue(Hand[slot]));
+    table_.SetCardzSuit(slot, CardSuit(Hand[slot]));
+    table_.SetCardzShowDeck(slot, false);
+}
+
+std::string DollarText(std::int32_t amount)
+{
+    return "$" + std::to_string(amount);
+}

@@ -1,0 +1,89 @@
+// The game: its state, the deck, the hand evaluator and the play of a hand.
+// Plain C++; it shows everything through a TableView and never touches widgets.
+#pragma once
+
+#include "CardsInPlay.h"
+#include "OneBasedArray.h"
+#include "OrvCardzTypes.h"
+#include "Randomness.h"
+#include "TableView.h"
+
+#include <cstdint>
+#include <string>
+
+using CardCode = std::int32_t; // 1..52; 0 is no card
+
+class GameEngine {
+public:
+    static constexpr int DeckSize = 52;
+    static constexpr int HandSize = 5;
+    static constexpr int ShuffleExchanges = 10000;
+    static constexpr const char* IniFileName = "Quintaro.ini";
+
+    // The engine keeps references: table, clock and random source must outlive it.
+    GameEngine(TableView& table, Clock& clock, RandomSource& random);
+
+    // Conversions of a card code 1..52 (any other code is a programming error).
+    static int CardRank(CardCode code);    // ace 1 .. king 13
+    static int CardSuitNo(CardCode code);  // hearts 1, diamonds 2, clubs 3, spades 4
+    static TCard CardValue(CardCode code);
+    static TCardSuit CardSuit(CardCode code);
+
+    // The start values the window sets up when it is created.
+    void StartUp();
+    void NewGame();
+    void ClearPayTable();
+
+    // Deck.
+    void FillDeck();
+    void ShuffleDeck();
+    // The dealing rule: takes the card at DeckPos, advances DeckPos and reshuffles after
+    // position 52. Cards in `inPlay` are passed over the same way; the card taken is added.
+    CardCode DealCard(CardsInPlay& inPlay);
+    // Five new cards into the slots, face up, all six views on DeckBack.
+    void DealHand();
+
+    // Hand evaluator, working on EvalHand.
+    void SortHand();
+    void CountRanks();
+    bool IsJacksOrBetter() const;
+    bool IsTwoPair() const;
+    bool IsStraight(); // also sets AceHighStraight
+    bool IsFlush() const;
+    bool IsFullHouse() const;
+    bool IsStraightFlush();
+    bool IsRoyalFlush();
+    int EvaluateHand(); // hand category 0..9; sets Payout
+    void ShowHandResult();
+
+    // Game state, named as the rest of the program knows it.
+    OneBasedArray<CardCode, DeckSize> DeckCards{};
+    TDecks DeckBack = TDecks::dkDefault;
+    OneBasedArray<CardCode, HandSize> Hand{};
+    OneBasedArray<CardCode, HandSize> EvalHand{};
+    std::int32_t DeckPos = 0;
+    bool InDraw = false;
+    bool GameStarted = false;
+    bool InDouble = false;
+    OneBasedArray<bool, HandSize> Held{};
+    OneBasedArray<std::int32_t, 13> RankCount{};
+    std::int32_t LowPairs = 0;
+    std::int32_t HighPairs = 0;
+    bool HasThree = false;
+    bool HasFour = false;
+    bool AceHighStraight = false;
+    std::int32_t Bet = 0;
+    std::int32_t Payout = 0;
+    std::int32_t Cash = 0;
+    std::string ExeDir;
+
+private:
+    void ShowFace(int slot);
+
+    TableView& table_;
+    Clock& clock_;
+    RandomSource& random_;
+};
+
+// Money as the labels show it: "$" and the decimal number, a minus sign after the "$".
+std::string DollarText(std::int32_t amount);

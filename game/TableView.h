@@ -1,0 +1,68 @@
+// Everything the game does to the window: the table's controls and the modal boxes.
+// The main window implements it; tests implement it with a recording fake.
+#pragma once
+
+#include "OrvCardzTypes.h"
+
+#include <cstdint>
+#include <string>
+
+// Font colour of a pay-table row.
+struct LabelColour {
+    std::uint8_t red, green, blue;
+    friend constexpr bool operator==(LabelColour, LabelColour) = default;
+};
+constexpr LabelColour clSilver{192, 192, 192};
+constexpr LabelColour clYellow{255, 255, 0};
+
+// How a question box was closed: None when it was shut without an answer.
+enum class BoxAnswer { Yes, No, None };
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+
+    // The card views Cardz1..Cardz6: 1 to 5 are the slots, 6 is the deck.
+    virtual void SetCardzCard(int view, TCard card) = 0;
+    virtual void SetCardzSuit(int view, TCardSuit suit) = 0;
+    virtual void SetCardzShowDeck(int view, bool showDeck) = 0;
+    virtual void SetCardzDeck(int view, TDecks deck) = 0;
+    virtual void SetCardzHint(int view, const std::string& hint) = 0;
+    virtual void SetCardzCursor(int view, int cursorIndex) = 0;
+
+    // Pay-table row Label1..Label9; row k is hand category k.
+    virtual void SetPayRowColour(int row, LabelColour colour) = 0;
+
+    virtual void SetStatusCaption(const std::string& text) = 0; // Label10
+    virtual void SetCashCaption(const std::string& text) = 0;   // CashLabel1
+    virtual void SetPayoutCaption(const std::string& text) = 0; // PayoutLabel1
+    virtual void SetBetCaption(const std::string& text) = 0;    // BetLabel1
+    virtual void SetBetButtonEnabled(bool enabled) = 0;         // BetBtn1
+
+    // Modal boxes with the application title as caption. Lines are separated by CR alone.
+    virtual BoxAnswer AskQuestion(const std::string& text) = 0;
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // Closing the main window ends the program.
+    virtual void CloseWindow() = 0;
+};
+
+// A table that shows nothing and answers every question No: for console tools and benchmarks.
+class NullTable final : public TableView {
+public:
+    void SetCardzCard(int, TCard) override {}
+    void SetCardzSuit(int, TCardSuit) override {}
+    void SetCardzShowDeck(int, bool) override {}
+    void SetCardzDeck(int, TDecks) override {}
+    void SetCardzHint(int, const std::string&) override {}
+    void SetCardzCursor(int, int) override {}
+    void SetPayRowColour(int, LabelColour) override {}
+    void SetStatusCaption(const std::string&) override {}
+    void SetCashCaption(const std::string&) override {}
+    void SetPayoutCaption(const std::string&) override {}
+    void SetBetCaption(const std::string&) override {}
+    void SetBetButtonEnabled(bool) override {}
+    BoxAnswer AskQuestion(const std::string&) override { return BoxAnswer::No; }
+    void ShowMessage(const std::string&) override {}
+    void CloseWindow() override {}
+};

@@ -1,0 +1,90 @@
+#include "SimCommands.h"
+
+#include "GameEngine.h"
+
+#include <array>
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Five codes in 1..52 and nothing else on the line.
+bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::HandSize>& hand)
+{
+    std::istringstream fields(line);
+    for (CardCode& card : hand) {
+        long long code = 0;
+        if (!(fields >> code) || code < 1 || code > GameEngine::DeckSize)
+            return false;
+        card = static_cast<CardCode>(code);
+    }
+    std::string rest;
+    return !(fields >> rest);
+}
+
+} // namespace
+
+int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    NullTable table;
+    TickingClock clock(0);
+    MersenneRandom random;
+    GameEngine engine(table, clock, random);
+    engine.StartUp();
+
+    std::string line;
+    for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!ParseHand(line, engine.Hand)) {
+            out.flush();
+            err << "qntaro-sim eval: line " << lineNumber
+                << ": expected five card codes from 1 to 52\n";
+            return ExitBadInput;
+        }
+        engine.EvalHand = engine.Hand;
+        out << engine.EvaluateHand() << '\n';
+    }
+    return ExitOk;
+}
+
+int RunDeal(const DealOptions& options, std::ostream& out)
+{
+    NullTable table;
+    std::unique_ptr<Clock> clock;
+    if (options.seed)
+        clock = std::make_unique<TickingClock>(*options.seed);
+    else
+        clock = std::make_unique<SystemClock>();
+    MersenneRandom random;
+    GameEngine engine(table, *clock, random);
+    engine.StartUp();
+
+    std::array<std::int64_t, 10> categories{};
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t hand = 0; hand < options.hands; ++hand) {
+        // As the deck click deals: a fresh ordered deck, shuffled, from the carried position.
+        engine.FillDeck();
+        engine.ShuffleDeck();
+        engine.DealHand();
+        const int category = engine.EvaluateHand();
+        ++categories[static_cast<std::size_t>(category)];
+        if (options.print) {
+            for (const CardCode card : engine.Hand)
+                out << card << ' ';
+            out << category << '\n';
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    out << "{\"hands\":" << options.hands << ",\"categories\":[";
+    for (std::size_t c = 0; c < categories.size(); ++c)
+        out << (c ? "," : "") << categories[c];
+    out << "],\"seconds\":" << std::fixed << std::setprecision(6) << seconds
+        << ",\"hands_per_second\":" << std::setprecision(1)
+        << (seconds > 0 ? static_cast<double>(options.hands) / seconds : 0.0) << "}\n";
+    return ExitOk;
+}

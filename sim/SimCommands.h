@@ -1,0 +1,22 @@
+// The commands of qntaro-sim, on plain streams.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+
+// Exit statuses of the tool.
+constexpr int ExitOk = 0;
+constexpr int ExitBadInput = 2;
+
+// Reads lines of five card codes and prints the hand category of each, one per line.
+int RunEval(std::istream& in, std::ostream& out, std::ostream& err);
+
+struct DealOptions {
+    std::int64_t hands = 0;
+    std::optional<std::uint64_t> seed; // none: the real clock
+    bool print = false;
+};
+
+// Plays the game's deals and prints the summary line (and each hand with `print`).
+int RunDeal(const DealOptions& options, std::ostream& out);
