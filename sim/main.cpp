@@ -1,6 +1,7 @@
 // qntaro-sim: the game engine on the console, for checks and measurements.
 #include "SimCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -78,7 +79,8 @@ int main(int argc, char* argv[])
     const std::string_view command = args.front();
     const std::vector<std::string_view> rest(args.begin() + 1, args.end());
 
-    if (command == "--help" || command == "-h") {
+    const auto asksForHelp = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
+    if (std::any_of(args.begin(), args.end(), asksForHelp)) {
         std::cout << Usage;
         return ExitOk;
     }

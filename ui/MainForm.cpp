@@ -76,7 +76,9 @@ void TForm1::CreateControls()
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
 
-    MakeLabel(this, "TitleLabel1", "Quintaro 2.02", {34, 15, 85, 13}, yellow, true, leftCentre);
+    // The title and the two captions size themselves to their text.
+    MakeLabel(this, "TitleLabel1", "Quintaro 2.02", {34, 15, 85, 13}, yellow, true, leftCentre)
+        ->adjustSize();
     PayoutLabel1 = MakeLabel(this, "PayoutLabel1", "$0", {149, 147, 48, 22}, yellow, true, centre);
     CashLabel1 = MakeLabel(this, "CashLabel1", "$100", {147, 175, 83, 21}, lime, true, centre);
     for (int row = 1; row <= 9; ++row) {
@@ -88,8 +90,8 @@ void TForm1::CreateControls()
     BetLabel1 = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271, 60, 22}, yellow, true, centre);
     Label10 = MakeLabel(this, "Label10", "Click on the deck to deal.", {16, 272, 286, 22}, white,
                         true, leftCentre);
-    MakeLabel(this, "Label11", "Payout:", {106, 151, 36, 13}, white, false, leftCentre);
-    MakeLabel(this, "Label12", "Cash:", {114, 179, 27, 13}, white, false, leftCentre);
+    MakeLabel(this, "Label11", "Payout:", {106, 151, 36, 13}, white, false, leftCentre)->adjustSize();
+    MakeLabel(this, "Label12", "Cash:", {114, 179, 27, 13}, white, false, leftCentre)->adjustSize();
 
     BetBtn1 = new QToolButton(this);
     BetBtn1->setObjectName("BetBtn1");
@@ -113,7 +115,9 @@ void TForm1::CreateControls()
 void TForm1::FormCreate()
 {
     game_.ExeDir = GetExeDir();
-    findChild<QLabel*>("TitleLabel1")->setText("Quintaro 2.02b");
+    auto* title = findChild<QLabel*>("TitleLabel1");
+    title->setText("Quintaro 2.02b");
+    title->adjustSize();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(SlotHints[slot - 1]);
     game_.StartUp();

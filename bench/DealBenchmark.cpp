@@ -1,0 +1,52 @@
+// How much the game's deal costs beyond the shuffle it cannot avoid: a deal must run at
+// two thirds or more of the speed of a bare loop that makes the same 20,000 draws and
+// 10,000 exchanges with the same generator.
+#include "GameEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+void BareDrawsAndExchanges(benchmark::State& state)
+{
+    MersenneRandom random;
+    TickingClock clock(1);
+    std::array<int, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 1);
+    for (auto _ : state) {
+        random.Seed(clock.Now());
+        for (int exchange = 0; exchange < GameEngine::ShuffleExchanges; ++exchange) {
+            const auto i = static_cast<std::size_t>(random.NextReal() * 52);
+            const auto j = static_cast<std::size_t>(random.NextReal() * 52);
+            std::swap(deck[i], deck[j]);
+        }
+        benchmark::DoNotOptimize(deck);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void GameDeal(benchmark::State& state)
+{
+    NullTable table;
+    TickingClock clock(1);
+    MersenneRandom random;
+    GameEngine engine(table, clock, random);
+    engine.StartUp();
+    for (auto _ : state) {
+        engine.FillDeck();
+        engine.ShuffleDeck();
+        engine.DealHand();
+        benchmark::DoNotOptimize(engine.Hand);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BareDrawsAndExchanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameDeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

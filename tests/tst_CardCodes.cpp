@@ -1,0 +1,61 @@
+#include "GameEngine.h"
+
+#include <QtTest>
+
+class CardCodesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void conversions_data();
+    void conversions();
+    void everyCodeIsOneDistinctCard();
+};
+
+void CardCodesTest::conversions_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("suitNo");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("suit");
+
+    const int hearts = int(TCardSuit::csHearts), diamonds = int(TCardSuit::csDiamonds),
+              clubs = int(TCardSuit::csClubs), spades = int(TCardSuit::csSpades);
+    const int ace = int(TCard::cvAce), seven = int(TCard::cvSeven), king = int(TCard::cvKing);
+    QTest::newRow("ace of hearts") << 1 << 1 << 1 << ace << hearts;
+    QTest::newRow("seven of hearts") << 7 << 7 << 1 << seven << hearts;
+    QTest::newRow("king of hearts") << 13 << 13 << 1 << king << hearts;
+    QTest::newRow("ace of diamonds") << 14 << 1 << 2 << ace << diamonds;
+    QTest::newRow("king of diamonds") << 26 << 13 << 2 << king << diamonds;
+    QTest::newRow("ace of clubs") << 27 << 1 << 3 << ace << clubs;
+    QTest::newRow("king of clubs") << 39 << 13 << 3 << king << clubs;
+    QTest::newRow("ace of spades") << 40 << 1 << 4 << ace << spades;
+    QTest::newRow("king of spades") << 52 << 13 << 4 << king << spades;
+}
+
+void CardCodesTest::conversions()
+{
+    QFETCH(int, code);
+    QFETCH(int, rank);
+    QFETCH(int, suitNo);
+    QFETCH(int, value);
+    QFETCH(int, suit);
+    QCOMPARE(GameEngine::CardRank(code), rank);
+    QCOMPARE(GameEngine::CardSuitNo(code), suitNo);
+    QCOMPARE(int(GameEngine::CardValue(code)), value);
+    QCOMPARE(int(GameEngine::CardSuit(code)), suit);
+}
+
+void CardCodesTest::everyCodeIsOneDistinctCard()
+{
+    // The card views are told value and suit; each code must give its own pair.
+    QSet<int> shown;
+    for (int code = 1; code <= 52; ++code) {
+        QCOMPARE(13 * (GameEngine::CardSuitNo(code) - 1) + GameEngine::CardRank(code), code);
+        shown.insert(int(GameEngine::CardSuit(code)) * 16 + int(GameEngine::CardValue(code)));
+    }
+    QCOMPARE(shown.size(), 52);
+}
+
+QTEST_APPLESS_MAIN(CardCodesTest)
+#include "tst_CardCodes.moc"

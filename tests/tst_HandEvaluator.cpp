@@ -1,0 +1,181 @@
+#include "CardNotation.h"
+#include "EngineFixture.h"
+#include "ReferenceEvaluator.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+void PutHand(EngineFixture& f, const QString& hand)
+{
+    const std::vector<CardCode> codes = CodesOf(hand);
+    for (int slot = 1; slot <= 5; ++slot)
+        f.engine.Hand[slot] = codes[static_cast<std::size_t>(slot - 1)];
+    f.engine.EvalHand = f.engine.Hand;
+}
+} // namespace
+
+class HandEvaluatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void categories_data();
+    void categories();
+    void payoutIsBetTimesMultiplier_data();
+    void payoutIsBetTimesMultiplier();
+    void sortKeepsEqualRanksInTheirOrder();
+    void sameCardTwiceCountsAsAPair();
+    void showHandResultLightsOnlyTheFoundRow_data();
+    void showHandResultLightsOnlyTheFoundRow();
+    void agreesWithTheReferenceOnEveryHand();
+};
+
+void HandEvaluatorTest::categories_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("aceHighStraight");
+
+    QTest::newRow("jacks") << "JH JD 5C 8S KH" << 9 << false;
+    QTest::newRow("tens pay nothing") << "TH TD 3C 8S KH" << 0 << false;
+    QTest::newRow("aces") << "AH AD 2C 7S 9H" << 9 << false;
+    QTest::newRow("jacks and fives") << "JH JD 5C 5S 9H" << 8 << false;
+    QTest::newRow("aces and kings") << "AH AD KC KS 4H" << 8 << false;
+    QTest::newRow("threes and nines") << "3H 3D 9C 9S QH" << 8 << false;
+    QTest::newRow("three fours") << "4H 4D 4C KS 2H" << 7 << false;
+    QTest::newRow("kings full") << "KH KD KC 2S 2H" << 4 << false;
+    QTest::newRow("fives full of queens") << "5H 5D 5C QS QH" << 4 << false;
+    QTest::newRow("four aces") << "AH AD AC AS KH" << 3 << false;
+    QTest::newRow("wheel") << "AH 2D 3C 4S 5H" << 6 << false;
+    QTest::newRow("ten to ace") << "TH JD QC KS AH" << 6 << true;
+    QTest::newRow("no wrap round the ace") << "KH AD 2C 3S 4H" << 0 << false;
+    QTest::newRow("flush") << "2H 5H 9H JH KH" << 5 << false;
+    QTest::newRow("steel wheel") << "AS 2S 3S 4S 5S" << 2 << false;
+    QTest::newRow("nine to king flush") << "9D TD JD QD KD" << 2 << false;
+    QTest::newRow("royal flush") << "TC JC QC KC AC" << 1 << true;
+    QTest::newRow("order does not matter") << "KC AC TC QC JC" << 1 << true;
+    QTest::newRow("nothing") << "2H 5D 9C JS KH" << 0 << false;
+}
+
+void HandEvaluatorTest::categories()
+{
+    QFETCH(QString, hand);
+    QFETCH(int, category);
+    QFETCH(bool, aceHighStraight);
+    EngineFixture f;
+    PutHand(f, hand);
+    QCOMPARE(f.engine.EvaluateHand(), category);
+    QCOMPARE(f.engine.AceHighStraight, aceHighStraight);
+    // Evaluating the evaluated hand again changes nothing.
+    const std::int32_t payout = f.engine.Payout;
+    QCOMPARE(f.engine.EvaluateHand(), category);
+    QCOMPARE(f.engine.Payout, payout);
+}
+
+void HandEvaluatorTest::payoutIsBetTimesMultiplier_data()
+{
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<int>("payout");
+
+    QTest::newRow("jacks at $5") << "JH JD 5C 8S KH" << 5 << 10;
+    QTest::newRow("two pair at $2") << "JH JD 5C 5S 9H" << 2 << 6;
+    QTest::newRow("trips at $1") << "4H 4D 4C KS 2H" << 1 << 5;
+    QTest::newRow("straight at $10") << "AH 2D 3C 4S 5H" << 10 << 100;
+    QTest::newRow("flush at $1") << "2H 5H 9H JH KH" << 1 << 20;
+    QTest::newRow("full house at $2") << "KH KD KC 2S 2H" << 2 << 100;
+    QTest::newRow("quads at $5") << "AH AD AC AS KH" << 5 << 500;
+    QTest::newRow("straight flush at $10") << "AS 2S 3S 4S 5S" << 10 << 2000;
+    QTest::newRow("royal at $10") << "TC JC QC KC AC" << 10 << 5000;
+    QTest::newRow("nothing pays 0") << "2H 5D 9C JS KH" << 10 << 0;
+    QTest::newRow("restored zero bet") << "TC JC QC KC AC" << 0 << 0;
+    QTest::newRow("restored negative bet") << "JH JD 5C 8S KH" << -5 << -10;
+    QTest::newRow("huge bet saturates") << "TC JC QC KC AC" << max << max;
+    QTest::newRow("lowest bet saturates") << "TC JC QC KC AC" << min << min;
+    QTest::newRow("lowest bet, pair") << "JH JD 5C 8S KH" << min << min;
+}
+
+void HandEvaluatorTest::payoutIsBetTimesMultiplier()
+{
+    QFETCH(QString, hand);
+    QFETCH(int, bet);
+    QFETCH(int, payout);
+    EngineFixture f;
+    f.engine.Bet = bet;
+    f.engine.Payout = 12345; // a previous hand's value never survives
+    PutHand(f, hand);
+    f.engine.EvaluateHand();
+    QCOMPARE(f.engine.Payout, payout);
+}
+
+void HandEvaluatorTest::sortKeepsEqualRanksInTheirOrder()
+{
+    EngineFixture f;
+    PutHand(f, "KS 5D AH 5C AC");
+    f.engine.SortHand();
+    const std::vector<CardCode> sorted = CodesOf("AH AC 5D 5C KS");
+    QVERIFY(std::equal(sorted.begin(), sorted.end(), f.engine.EvalHand.begin()));
+    // Hand itself is never sorted.
+    QCOMPARE(f.engine.Hand[1], CodeOf("KS"));
+}
+
+void HandEvaluatorTest::sameCardTwiceCountsAsAPair()
+{
+    // The dealer never puts a card on the table twice, but the evaluator takes any five codes.
+    EngineFixture f;
+    PutHand(f, "QH QH 2C 7S 9D");
+    QCOMPARE(f.engine.EvaluateHand(), 9);
+    PutHand(f, "7H 7D 7C 7S 7H"); // a count of five sets no tally
+    QCOMPARE(f.engine.EvaluateHand(), 0);
+}
+
+void HandEvaluatorTest::showHandResultLightsOnlyTheFoundRow_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::newRow("royal") << "TC JC QC KC AC" << QList<int>{1};
+    QTest::newRow("jacks") << "JH JD 5C 8S KH" << QList<int>{9};
+    QTest::newRow("nothing") << "2H 5D 9C JS KH" << QList<int>{};
+}
+
+void HandEvaluatorTest::showHandResultLightsOnlyTheFoundRow()
+{
+    QFETCH(QString, hand);
+    QFETCH(QList<int>, lit);
+    EngineFixture f;
+    PutHand(f, "AH AD AC AS KH");
+    f.engine.ShowHandResult(); // a row left lit by the hand before
+    PutHand(f, hand);
+    f.table.calls.clear();
+    f.engine.ShowHandResult();
+    const std::vector<int> rows = f.table.LitRows();
+    QCOMPARE(QList<int>(rows.begin(), rows.end()), lit);
+    // The pay table is cleared from the top row down before the row is lit.
+    QCOMPARE(QString::fromStdString(f.table.calls.front()), QString("PayRow9=silver"));
+    QCOMPARE(QString::fromStdString(f.table.calls.at(8)), QString("PayRow1=silver"));
+}
+
+void HandEvaluatorTest::agreesWithTheReferenceOnEveryHand()
+{
+    EngineFixture f;
+    std::array<long long, 10> perCategory{};
+    long long disagreements = 0;
+    ReferenceEvaluator::ForEachHand([&](const std::array<int, 5>& hand) {
+        // Reversed, so that the evaluator has to sort.
+        for (int slot = 1; slot <= 5; ++slot)
+            f.engine.EvalHand[slot] = hand[static_cast<std::size_t>(5 - slot)];
+        const int category = f.engine.EvaluateHand();
+        ++perCategory[static_cast<std::size_t>(category)];
+        if (category != ReferenceEvaluator::Category(hand) && disagreements++ < 5)
+            qWarning() << "hand" << hand[0] << hand[1] << hand[2] << hand[3] << hand[4]
+                       << "gives" << category;
+    });
+    QCOMPARE(disagreements, 0LL);
+    QVERIFY(perCategory == ReferenceEvaluator::AllHandsPerCategory);
+}
+
+QTEST_APPLESS_MAIN(HandEvaluatorTest)
+#include "tst_HandEvaluator.moc"

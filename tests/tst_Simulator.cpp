@@ -1,0 +1,240 @@
+// qntaro-sim as other tools use it: its commands, output and errors.
+#include "ReferenceEvaluator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+Run RunSim(const QStringList& args, const QString& inputFile = {})
+{
+    QProcess sim;
+    if (!inputFile.isEmpty())
+        sim.setStandardInputFile(inputFile);
+    else
+        sim.setStandardInputFile(QProcess::nullDevice());
+    sim.start(QStringLiteral(QNTARO_SIM_PATH), args);
+    if (!sim.waitForFinished(-1) || sim.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {sim.exitCode(), sim.readAllStandardOutput(), sim.readAllStandardError()};
+}
+
+// The sanitizer build runs the tool far slower; there the checks use a sample.
+bool Quick() { return qEnvironmentVariableIsSet("QNTARO_SIM_QUICK"); }
+
+// Chi-square of observed category counts against the exact five-card odds, with rare
+// categories merged until every bin expects at least five hands. Returns the statistic
+// and sets the degrees of freedom.
+double ChiSquare(const std::array<long long, 10>& observed, long long hands, int& freedom)
+{
+    const double allHands = 2598960.0;
+    std::vector<std::pair<double, double>> bins; // expected, observed; rarest first
+    std::array<int, 10> byRarity{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    double expected = 0, seen = 0;
+    for (const int category : byRarity) {
+        const auto c = static_cast<std::size_t>(category);
+        expected += double(ReferenceEvaluator::AllHandsPerCategory[c]) / allHands * double(hands);
+        seen += double(observed[c]);
+        if (expected >= 5) {
+            bins.emplace_back(expected, seen);
+            expected = seen = 0;
+        }
+    }
+    if (expected > 0) {
+        bins.back().first += expected;
+        bins.back().second += seen;
+    }
+    double statistic = 0;
+    for (const auto& [e, o] : bins)
+        statistic += (o - e) * (o - e) / e;
+    freedom = int(bins.size()) - 1;
+    return statistic;
+}
+
+} // namespace
+
+class SimulatorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void evalAgreesWithTheReferenceOnEveryHand();
+    void evalStopsAtTheFirstBadLine_data();
+    void evalStopsAtTheFirstBadLine();
+    void dealGivesRealHandsAtTheRightOdds();
+    void dealWithASeedRepeatsItself();
+    void badArgumentsGiveOneLineAndStatus2_data();
+    void badArgumentsGiveOneLineAndStatus2();
+    void helpExplainsBothCommands();
+};
+
+void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
+{
+    const long long every = Quick() ? 101 : 1;
+    QTemporaryFile input;
+    QVERIFY(input.open());
+    std::vector<char> expected;
+    long long index = 0;
+    QByteArray chunk;
+    ReferenceEvaluator::ForEachHand([&](const std::array<int, 5>& hand) {
+        if (index++ % every != 0)
+            return;
+        // Highest card first, so the tool has to sort.
+        chunk += QByteArray::number(hand[4]) + ' ' + QByteArray::number(hand[3]) + ' '
+            + QByteArray::number(hand[2]) + ' ' + QByteArray::number(hand[1]) + "  "
+            + QByteArray::number(hand[0]) + '\n';
+        expected.push_back(char('0' + ReferenceEvaluator::Category(hand)));
+        if (chunk.size() > (1 << 20)) {
+            input.write(chunk);
+            chunk.clear();
+        }
+    });
+    input.write(chunk);
+    input.close();
+
+    const Run run = RunSim({"eval"}, input.fileName());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), qsizetype(expected.size() + 1)); // and a final empty piece
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (lines[qsizetype(i)] != QByteArray(1, expected[i]))
+            QFAIL(qPrintable(QString("line %1: got '%2', expected %3")
+                                 .arg(i + 1).arg(QString(lines[qsizetype(i)])).arg(expected[i])));
+    }
+}
+
+void SimulatorTest::evalStopsAtTheFirstBadLine_data()
+{
+    QTest::addColumn<QByteArray>("badLine");
+    QTest::newRow("four codes") << QByteArray("1 2 3 4");
+    QTest::newRow("six codes") << QByteArray("1 2 3 4 5 6");
+    QTest::newRow("code 53") << QByteArray("1 2 3 4 53");
+    QTest::newRow("code 0") << QByteArray("0 1 2 3 4");
+    QTest::newRow("words") << QByteArray("ace king queen jack ten");
+    QTest::newRow("empty line") << QByteArray("");
+}
+
+void SimulatorTest::evalStopsAtTheFirstBadLine()
+{
+    QFETCH(QByteArray, badLine);
+    QTemporaryFile input;
+    QVERIFY(input.open());
+    input.write("10 11 12 13 1\n" + badLine + "\n1 14 27 40 2\n");
+    input.close();
+    const Run run = RunSim({"eval"}, input.fileName());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray("1\n"));
+    QVERIFY2(run.err.contains("line 2"), run.err.constData());
+}
+
+void SimulatorTest::dealGivesRealHandsAtTheRightOdds()
+{
+    const long long hands = Quick() ? 3000 : 200000;
+    const Run run = RunSim({"deal", "--hands", QString::number(hands), "--seed", "2026", "--print"});
+    QCOMPARE(run.status, 0);
+    QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), qsizetype(hands + 1));
+
+    const QJsonObject summary = QJsonDocument::fromJson(lines.takeLast()).object();
+    QCOMPARE(summary.value("hands").toInteger(), hands);
+    QVERIFY(summary.value("seconds").toDouble() > 0);
+    QVERIFY(summary.value("hands_per_second").toDouble() > 0);
+
+    std::array<long long, 10> perCategory{};
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        QCOMPARE(fields.size(), 6);
+        std::array<int, 5> hand{};
+        for (std::size_t k = 0; k < 5; ++k)
+            hand[k] = fields[qsizetype(k)].toInt();
+        std::array<int, 5> sorted = hand;
+        std::sort(sorted.begin(), sorted.end());
+        QVERIFY2(sorted[0] >= 1 && sorted[4] <= 52, line.constData());
+        QVERIFY2(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), line.constData());
+        const int category = fields[5].toInt();
+        QCOMPARE(category, ReferenceEvaluator::Category(hand));
+        ++perCategory[std::size_t(category)];
+    }
+    const QJsonArray counted = summary.value("categories").toArray();
+    QCOMPARE(counted.size(), 10);
+    for (int c = 0; c < 10; ++c)
+        QCOMPARE(counted[c].toInteger(), perCategory[std::size_t(c)]);
+
+    int freedom = 0;
+    const double statistic = ChiSquare(perCategory, hands, freedom);
+    // Chi-square at the 0.1 % level; the seed is fixed, so this never flickers.
+    const double critical[] = {0, 10.83, 13.82, 16.27, 18.47, 20.52, 22.46, 24.32, 26.12, 27.88};
+    qInfo("chi-square %.2f with %d degrees of freedom over %lld hands", statistic, freedom, hands);
+    QVERIFY2(statistic < critical[freedom],
+             qPrintable(QString("chi-square %1 with %2 degrees of freedom").arg(statistic).arg(freedom)));
+}
+
+void SimulatorTest::dealWithASeedRepeatsItself()
+{
+    const QStringList args{"deal", "--seed", "77", "--hands", "40", "--print"};
+    const Run first = RunSim(args);
+    const Run second = RunSim(args);
+    QCOMPARE(first.status, 0);
+    const auto handsOf = [](const Run& run) {
+        QList<QByteArray> lines = run.out.trimmed().split('\n');
+        lines.removeLast(); // the summary carries the time
+        return lines;
+    };
+    QCOMPARE(handsOf(first), handsOf(second));
+    QCOMPARE(handsOf(first).size(), 40);
+    QVERIFY(handsOf(RunSim({"deal", "--seed", "78", "--hands", "40", "--print"})) != handsOf(first));
+
+    // Without --print only the summary line.
+    const Run quiet = RunSim({"deal", "--hands", "3", "--seed", "77"});
+    QCOMPARE(quiet.out.count('\n'), 1);
+    QVERIFY(quiet.out.startsWith("{\"hands\":3,\"categories\":["));
+}
+
+void SimulatorTest::badArgumentsGiveOneLineAndStatus2_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{"shuffle"};
+    QTest::newRow("eval with an argument") << QStringList{"eval", "x"};
+    QTest::newRow("deal without hands") << QStringList{"deal"};
+    QTest::newRow("hands without a number") << QStringList{"deal", "--hands"};
+    QTest::newRow("zero hands") << QStringList{"deal", "--hands", "0"};
+    QTest::newRow("hands not a number") << QStringList{"deal", "--hands", "ten"};
+    QTest::newRow("negative seed") << QStringList{"deal", "--hands", "5", "--seed", "-1"};
+    QTest::newRow("seed too large") << QStringList{"deal", "--hands", "5", "--seed", "18446744073709551616"};
+    QTest::newRow("unknown option") << QStringList{"deal", "--hands", "5", "--fast"};
+}
+
+void SimulatorTest::badArgumentsGiveOneLineAndStatus2()
+{
+    QFETCH(QStringList, args);
+    const Run run = RunSim(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count('\n'), 1);
+}
+
+void SimulatorTest::helpExplainsBothCommands()
+{
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"deal", "--help"}}) {
+        const Run run = RunSim(args);
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains("qntaro-sim eval"));
+        QVERIFY(run.out.contains("qntaro-sim deal --hands N [--seed S] [--print]"));
+    }
+}
+
+QTEST_GUILESS_MAIN(SimulatorTest)
+#include "tst_Simulator.moc"
