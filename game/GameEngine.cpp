@@ -4,6 +4,7 @@
 GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random)
     : table_(table), clock_(clock), random_(random)
 {
+    faceDown_.Fill(true); // as the window lays the views out
 }
 
 void GameEngine::StartUp()
@@ -18,7 +19,7 @@ void GameEngine::StartUp()
 void GameEngine::NewGame()
 {
     for (int slot = 1; slot <= HandSize; ++slot) {
-        table_.SetCardzShowDeck(slot, true);
+        SetFaceDown(slot, true);
         table_.SetCardzDeck(slot, TDecks::dk_NIL);
     }
     DeckPos = 1;
@@ -55,7 +56,13 @@ void GameEngine::ShowFace(int slot)
 {
     table_.SetCardzCard(slot, CardValue(Hand[slot]));
     table_.SetCardzSuit(slot, CardSuit(Hand[slot]));
-    table_.SetCardzShowDeck(slot, false);
+    SetFaceDown(slot, false);
+}
+
+void GameEngine::SetFaceDown(int view, bool faceDown)
+{
+    faceDown_[view] = faceDown;
+    table_.SetCardzShowDeck(view, faceDown);
 }
 
 std::string DollarText(std::int32_t amount)

@@ -43,6 +43,27 @@ public:
     // Five new cards into the slots, face up, all six views on DeckBack.
     void DealHand();
 
+    // The player's clicks: the deck deals or draws; a slot turns its card for the draw,
+    // or, during a double-up, picks it (slots 2 to 5).
+    void Cardz6Click();
+    void Cardz1Click() { CardzClick(1); }
+    void Cardz2Click() { CardzClick(2); }
+    void Cardz3Click() { CardzClick(3); }
+    void Cardz4Click() { CardzClick(4); }
+    void Cardz5Click() { CardzClick(5); }
+    void CardzClick(int slot);
+    // The mouse over a slot: status line and the slots' cursor follow the state.
+    void CardzMouseMove();
+
+    void DrawCards();
+    // After the draw of a win and after each pick: the loss, or the offer to double.
+    void SettleHand();
+    void CollectPayout();
+    // Double-up: the dealer's card face up in slot 1, four to pick from face down.
+    void DealDoubleUp();
+    // Picked slot 2..5 against the dealer's card, aces high: doubles Payout or loses it.
+    bool DoubleCompare(int slot);
+
     // Hand evaluator, working on EvalHand.
     void SortHand();
     void CountRanks();
@@ -77,8 +98,22 @@ public:
     std::int32_t Cash = 0;
     std::string ExeDir;
 
+    // Whether the window shows slot `view` face down; the engine alone turns cards.
+    bool IsFaceDown(int view) const { return faceDown_[view]; }
+
 private:
     void ShowFace(int slot);
+    void SetFaceDown(int view, bool faceDown);
+    void Deal();
+    void Draw();
+    void StakeHand();
+    void PickDoubleCard(int slot);
+    void EndGamble();
+    void ShowAllFaces();
+    // The end of a double-up: every card shown, the slots' own hints back.
+    void RevealDoubleUp();
+
+    OneBasedArray<bool, 6> faceDown_{};
 
     TableView& table_;
     Clock& clock_;

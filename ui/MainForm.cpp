@@ -1,10 +1,11 @@
 #include "MainForm.h"
 
+#include "GameTexts.h"
+#include "MessageDialogs.h"
 #include "OrvCardz.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QToolButton>
 
 namespace {
@@ -12,12 +13,6 @@ namespace {
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// Box texts separate their lines with CR alone.
-QString BoxText(const std::string& text)
-{
-    return ToQString(text).replace(QChar('\r'), QChar('\n'));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
@@ -50,9 +45,6 @@ constexpr PayRowLayout PayRowLayouts[9] = {
     {"Three of a kind - 5 : 1", 170}, {"Two pair - 3 : 1", 157},
     {"Jacks or better - 2 : 1", 144},
 };
-
-constexpr const char* SlotHints[5] = {
-    "First Card", "Second Card", "Third Card", "Fourth Card", "Fifth Card"};
 
 } // namespace
 
@@ -106,8 +98,13 @@ void TForm1::CreateControls()
         cardz->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
         cardz->SetShowDeck(true);
         cardz->SetDeck(deck ? TDecks::dkDefault : TDecks::dk_NIL);
-        if (deck)
+        if (deck) {
             cardz->setToolTip("Deck");
+            connect(cardz, &TCardz::Click, this, [this] { game_.Cardz6Click(); });
+        } else {
+            connect(cardz, &TCardz::Click, this, [this, view] { game_.CardzClick(view); });
+            connect(cardz, &TCardz::MouseMove, this, [this] { game_.CardzMouseMove(); });
+        }
         cardz_[view] = cardz;
     }
 }
@@ -119,7 +116,7 @@ void TForm1::FormCreate()
     title->setText("Quintaro 2.02b");
     title->adjustSize();
     for (int slot = 1; slot <= 5; ++slot)
-        cardz_[slot]->setToolTip(SlotHints[slot - 1]);
+        cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
     game_.StartUp();
 }
 
@@ -158,16 +155,17 @@ void TForm1::SetBetButtonEnabled(bool enabled) { BetBtn1->setEnabled(enabled); }
 
 BoxAnswer TForm1::AskQuestion(const std::string& text)
 {
-    const auto answer = QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                                              BoxText(text));
-    if (answer == QMessageBox::Yes)
-        return BoxAnswer::Yes;
-    return answer == QMessageBox::No ? BoxAnswer::No : BoxAnswer::None;
+    switch (MessageDialogs::AskYesNo(this, ToQString(text))) {
+    case MessageDialogs::Answer::Yes: return BoxAnswer::Yes;
+    case MessageDialogs::Answer::No: return BoxAnswer::No;
+    case MessageDialogs::Answer::None: break;
+    }
+    return BoxAnswer::None;
 }
 
 void TForm1::ShowMessage(const std::string& text)
 {
-    QMessageBox::information(this, QGuiApplication::applicationDisplayName(), BoxText(text));
+    MessageDialogs::ShowMessage(this, ToQString(text));
 }
 
 void TForm1::CloseWindow() { close(); }

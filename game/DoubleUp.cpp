@@ -1,0 +1,54 @@
+// The double-up gamble: the dealer's card against the one the player picks.
+#include "GameEngine.h"
+
+#include "GameTexts.h"
+#include "SaturatingMath.h"
+
+void GameEngine::DealDoubleUp()
+{
+    CardsInPlay dealt;
+    for (int slot = 1; slot <= HandSize; ++slot)
+        Hand[slot] = DealCard(dealt);
+    ClearPayTable();
+    for (int view = 1; view <= 6; ++view)
+        table_.SetCardzDeck(view, DeckBack);
+    ShowFace(1);
+    for (int slot = 2; slot <= HandSize; ++slot) {
+        // The card is already in the view, hidden behind the back.
+        table_.SetCardzCard(slot, CardValue(Hand[slot]));
+        table_.SetCardzSuit(slot, CardSuit(Hand[slot]));
+        SetFaceDown(slot, true);
+    }
+    for (int slot = 1; slot <= HandSize; ++slot)
+        table_.SetCardzHint(slot, GameTexts::DoubleUpHints[slot - 1]);
+    table_.SetStatusCaption(GameTexts::ChooseACard);
+    InDouble = true;
+    table_.SetBetButtonEnabled(false);
+}
+
+void GameEngine::PickDoubleCard(int slot)
+{
+    SetFaceDown(slot, false);
+    DoubleCompare(slot);
+    SettleHand();
+}
+
+bool GameEngine::DoubleCompare(int slot)
+{
+    const auto aceHigh = [](int rank) { return rank == 1 ? 14 : rank; };
+    const int dealer = aceHigh(CardRank(Hand[1]));
+    const int picked = aceHigh(CardRank(Hand[slot]));
+    if (picked > dealer) {
+        Payout = SaturatingMath::Multiply(Payout, 2);
+        return true;
+    }
+    Payout = 0;
+    return false;
+}
+
+void GameEngine::RevealDoubleUp()
+{
+    ShowAllFaces();
+    for (int slot = 1; slot <= HandSize; ++slot)
+        table_.SetCardzHint(slot, GameTexts::SlotHints[slot - 1]);
+}
