@@ -1,0 +1,272 @@
+// A hand as the player plays it: deal, stake, holds, draw and settlement.
+#include "CardNotation.h"
+#include "CursorIndex.h"
+#include "EngineFixture.h"
+#include "GameTexts.h"
+
+#include <QtTest>
+
+#include <set>
+
+namespace {
+std::string S(const char* text) { return text; }
+
+bool NoCardTwice(const GameEngine& engine)
+{
+    const std::set<CardCode> distinct(engine.Hand.begin(), engine.Hand.end());
+    return distinct.size() == 5;
+}
+} // namespace
+
+class PlayHandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dealStakesTheHandAndLightsItsRow();
+    void noMoneyAndYesStartsANewGameWithTheDealtHand();
+    void noMoneyAndAnyOtherAnswerClosesTheWindow_data();
+    void noMoneyAndAnyOtherAnswerClosesTheWindow();
+    void tooLittleMoneyRefusesTheStake();
+    void holdsDecideWhatTheDrawReplaces();
+    void drawWithoutAWinShowsNoBox();
+    void winIsOfferedAndCollected_data();
+    void winIsOfferedAndCollected();
+    void slotClicksOutsideADealDoNothing();
+    void mouseOverASlotFollowsTheState();
+    void stakeSaturatesForAnyRestoredBet();
+    void nonPositivePayoutIsALoss();
+};
+
+void PlayHandTest::dealStakesTheHandAndLightsItsRow()
+{
+    StackedFixture f;
+    f.engine.Bet = 5;
+    f.engine.DeckBack = TDecks::dkRobot;
+    f.StackDeal(CodesOf("JH JD 5C 8S KH"));
+    f.engine.Cardz6Click();
+
+    const GameEngine& e = f.engine;
+    QVERIFY(e.GameStarted && e.InDraw && !e.InDouble);
+    QCOMPARE(e.Cash, 95);
+    QCOMPARE(f.table.cash, S("$95"));
+    QCOMPARE(f.table.payout, S("$0")); // the dealt hand's value is not shown
+    QCOMPARE(f.table.LitRows(), std::vector<int>{9});
+    QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
+    QVERIFY(!f.table.betEnabled);
+    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+    QVERIFY(f.table.boxes.empty());
+    const std::vector<CardCode> dealt = CodesOf("JH JD 5C 8S KH");
+    for (int slot = 1; slot <= 5; ++slot) {
+        QCOMPARE(e.Hand[slot], dealt[std::size_t(slot - 1)]);
+        QVERIFY(e.Held[slot]);
+        QVERIFY(!f.table.cardz[slot].showDeck);
+        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardValue(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].suit, GameEngine::CardSuit(e.Hand[slot]));
+    }
+    for (int view = 1; view <= 6; ++view)
+        QCOMPARE(f.table.cardz[view].deck, TDecks::dkRobot);
+}
+
+void PlayHandTest::noMoneyAndYesStartsANewGameWithTheDealtHand()
+{
+    StackedFixture f;
+    f.engine.Cash = 0;
+    f.engine.DeckBack = TDecks::dkShell;
+    f.table.answers = {BoxAnswer::Yes};
+    // After the new game the draw starts again at position 1 of the same deck, where the
+    // dealt cards lie: it must pass over them.
+    f.StackDeal(CodesOf("2H 2D 9C 4S KH"));
+    f.engine.DeckPos = 1;
+    f.engine.Cardz6Click();
+
+    const GameEngine& e = f.engine;
+    QCOMPARE(f.table.boxes, std::vector<std::string>{"?" + S(GameTexts::NoMoneyLeft)});
+    QCOMPARE(S(GameTexts::NoMoneyLeft),
+             S("Sorry... but you don't have any money left.\rThank you for coming out.\r\r"
+               "Do you want to start a new game?"));
+    QCOMPARE(e.Cash, 99);
+    QCOMPARE(f.table.cash, S("$99"));
+    QCOMPARE(f.table.payout, S("$0"));
+    QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
+    QCOMPARE(f.table.LitRows(), std::vector<int>{}); // a pair of deuces pays nothing
+    QVERIFY(e.InDraw && !e.GameStarted);
+    for (int slot = 1; slot <= 5; ++slot) {
+        QVERIFY(f.table.cardz[slot].showDeck);
+        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+        QVERIFY(e.Held[slot]);
+    }
+    // A click shows the card and keeps it; a second turns it down for replacement.
+    f.engine.Cardz1Click();
+    QVERIFY(!f.table.cardz[1].showDeck && e.Held[1]);
+    f.engine.Cardz1Click();
+    QVERIFY(f.table.cardz[1].showDeck && !e.Held[1]);
+    f.engine.Cardz2Click(); // shown and kept
+
+    f.engine.Cardz6Click();
+    for (int slot = 1; slot <= 5; ++slot)
+        QVERIFY(!f.table.cardz[slot].showDeck);
+    QCOMPARE(e.Hand[2], CodeOf("2D"));
+    QVERIFY(e.Hand[1] != CodeOf("2H"));
+    QVERIFY(NoCardTwice(e));
+}
+
+void PlayHandTest::noMoneyAndAnyOtherAnswerClosesTheWindow_data()
+{
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::newRow("No") << BoxAnswer::No;
+    QTest::newRow("box shut") << BoxAnswer::None;
+}
+
+void PlayHandTest::noMoneyAndAnyOtherAnswerClosesTheWindow()
+{
+    QFETCH(BoxAnswer, answer);
+    StackedFixture f;
+    f.engine.Cash = -4;
+    f.table.answers = {answer};
+    f.engine.Cardz6Click();
+    QVERIFY(f.table.closed);
+    QCOMPARE(f.table.boxes.size(), std::size_t{1});
+    QVERIFY(!f.engine.InDraw);
+    QCOMPARE(f.engine.Cash, -4);
+}
+
+void PlayHandTest::tooLittleMoneyRefusesTheStake()
+{
+    StackedFixture f;
+    f.engine.Cash = 3;
+    f.engine.Bet = 5;
+    f.StackDeal(CodesOf("AH AD AC AS KH"));
+    f.engine.Cardz6Click();
+    QCOMPARE(f.table.boxes,
+             std::vector<std::string>{"!Sorry... but you don't have $5.\r\rChange your bet, then try again."});
+    QCOMPARE(f.engine.Cash, 3);
+    QVERIFY(!f.engine.InDraw);
+    QCOMPARE(f.table.cash, S("100")); // as the new game left it
+    QCOMPARE(f.table.status, S("")); // never written
+    QVERIFY(f.table.LitRows().empty());
+    QVERIFY(f.table.betEnabled);
+    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+    for (int slot = 1; slot <= 5; ++slot)
+        QVERIFY(!f.table.cardz[slot].showDeck); // dealt, out of play
+
+    const std::size_t calls = f.table.calls.size();
+    f.engine.Cardz3Click();
+    QCOMPARE(f.table.calls.size(), calls);
+
+    f.engine.Cardz6Click(); // deals afresh and refuses again
+    QCOMPARE(f.table.boxes.size(), std::size_t{2});
+}
+
+void PlayHandTest::holdsDecideWhatTheDrawReplaces()
+{
+    StackedFixture f;
+    f.StackDeal(CodesOf("QH QD 5C 8S 2H 9C QS 3D"));
+    f.engine.Cardz6Click();
+    f.engine.Cardz3Click();
+    f.engine.Cardz5Click();
+    f.engine.Cardz4Click();
+    f.engine.Cardz4Click(); // turned twice: kept after all
+    QVERIFY(!f.engine.Held[3] && !f.engine.Held[5] && f.engine.Held[4]);
+    QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[4].showDeck);
+    f.table.answers = {BoxAnswer::No};
+    f.engine.Cardz6Click();
+
+    const GameEngine& e = f.engine;
+    // Replacements come from the deck in slot order.
+    const std::vector<CardCode> drawn = CodesOf("QH QD 9C 8S QS");
+    QVERIFY(std::equal(drawn.begin(), drawn.end(), e.Hand.begin()));
+    QCOMPARE(f.table.LitRows(), std::vector<int>{7});
+    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Deal);
+    QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
+    QVERIFY(!e.InDraw && f.table.betEnabled);
+    QCOMPARE(e.Cash, 99 + 5);
+    QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $5\r\rWould you like to double it?"});
+}
+
+void PlayHandTest::drawWithoutAWinShowsNoBox()
+{
+    StackedFixture f;
+    f.StackDeal(CodesOf("JH JD 5C 8S 2H 9C 4S 3D"));
+    f.engine.Cardz6Click();
+    f.engine.Cardz1Click(); // breaks the pair of jacks
+    f.engine.Cardz6Click();
+    QVERIFY(f.table.boxes.empty());
+    QVERIFY(f.table.LitRows().empty());
+    QCOMPARE(f.engine.Payout, 0);
+    QCOMPARE(f.engine.Cash, 99);
+    QCOMPARE(f.table.payout, S("$0"));
+}
+
+void PlayHandTest::winIsOfferedAndCollected_data()
+{
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::newRow("No") << BoxAnswer::No;
+    QTest::newRow("offer shut without an answer") << BoxAnswer::None;
+}
+
+void PlayHandTest::winIsOfferedAndCollected()
+{
+    QFETCH(BoxAnswer, answer);
+    StackedFixture f;
+    f.engine.Bet = 2;
+    f.StackDeal(CodesOf("KH KD KC 2S 2H"));
+    f.engine.Cardz6Click();
+    f.table.answers = {answer};
+    f.engine.Cardz6Click();
+    QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $100\r\rWould you like to double it?"});
+    QCOMPARE(f.engine.Cash, 98 + 100);
+    QCOMPARE(f.table.cash, S("$198"));
+    QCOMPARE(f.table.payout, S("$100")); // until the next stake
+    QCOMPARE(f.engine.Payout, 0);
+    QVERIFY(!f.engine.InDouble && f.table.betEnabled);
+    QCOMPARE(f.table.LitRows(), std::vector<int>{4});
+    QCOMPARE(f.table.cardz[1].hint, S("")); // a declined first offer leaves the hints
+}
+
+void PlayHandTest::slotClicksOutsideADealDoNothing()
+{
+    StackedFixture f;
+    const std::size_t calls = f.table.calls.size();
+    for (int slot = 1; slot <= 5; ++slot)
+        f.engine.CardzClick(slot);
+    QCOMPARE(f.table.calls.size(), calls);
+}
+
+void PlayHandTest::mouseOverASlotFollowsTheState()
+{
+    StackedFixture f;
+    f.table.status = "something else";
+    f.engine.CardzMouseMove();
+    QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
+    QCOMPARE(f.table.cardz[3].cursor, CursorIndex::Nop);
+    f.engine.Cardz6Click();
+    f.engine.CardzMouseMove();
+    QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(f.table.cardz[slot].cursor, CursorIndex::Hand);
+    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+}
+
+void PlayHandTest::stakeSaturatesForAnyRestoredBet()
+{
+    StackedFixture f;
+    f.engine.Bet = std::numeric_limits<std::int32_t>::min();
+    f.engine.Cardz6Click();
+    QCOMPARE(f.engine.Cash, std::numeric_limits<std::int32_t>::max());
+}
+
+void PlayHandTest::nonPositivePayoutIsALoss()
+{
+    // Only a restored bet of 0 or less gets here: a made hand that pays nothing.
+    StackedFixture f;
+    f.engine.Bet = 0;
+    f.StackDeal(CodesOf("AH AD AC AS KH"));
+    f.engine.Cardz6Click();
+    f.engine.Cardz6Click();
+    QCOMPARE(f.table.boxes, std::vector<std::string>{"!Sorry... You Lost!"});
+    QCOMPARE(f.table.payout, S("$0"));
+    QCOMPARE(f.engine.Cash, 100);
+}
+
+QTEST_APPLESS_MAIN(PlayHandTest)
+#include "tst_PlayHand.moc"
