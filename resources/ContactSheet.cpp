@@ -81,7 +81,10 @@ void drawWindow(QPainter& p, QPoint origin)
     p.drawImage(origin + QPoint(310 + 1, 273 + 1), PictureSet::GlyphCell("GLYPH_BET", 0));
     p.drawImage(origin + QPoint(155 + 6, 203 + 4), PictureSet::GlyphCell("GLYPH_ABOUT", 0));
 
-    QFont bold = p.font();
+    // Near the window's own small font.
+    QFont regular("DejaVu Sans");
+    regular.setPixelSize(10);
+    QFont bold = regular;
     bold.setBold(true);
     p.setFont(bold);
     p.setPen(Qt::yellow);
@@ -101,7 +104,7 @@ void drawWindow(QPainter& p, QPoint origin)
     p.setPen(Qt::lightGray);
     for (int i = 0; i < 9; ++i)
         p.drawText(QRect(origin + QPoint(245, tops[i]), QSize(140, 13)), Qt::AlignRight, rows[i]);
-    p.setFont(QFont());
+    p.setFont(regular);
     p.setPen(Qt::white);
     p.drawText(QRect(origin + QPoint(106, 151), QSize(40, 13)), Qt::AlignVCenter, "Payout:");
     p.drawText(QRect(origin + QPoint(114, 179), QSize(40, 13)), Qt::AlignVCenter, "Cash:");

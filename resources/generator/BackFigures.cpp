@@ -209,40 +209,34 @@ void drawShellBack(QPainter& painter)
         p.fillRect(panel, colours);
         p.fillRect(panel, QColor(255, 255, 255, 50));
 
-        // A spiral snail shell: whorls that grow as they turn outward.
-        const QPointF centre(35.5, 50);
-        QPainterPath shell;
-        const int steps = 140;
-        for (int i = 0; i <= steps; ++i) {
-            const qreal angle = i * 4 * M_PI / steps;
-            const qreal radius = 1.5 * qExp(0.2 * angle);
-            const QPointF at = centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-            if (i == 0)
-                shell.moveTo(at);
-            else
-                shell.lineTo(at);
+        // A spiral shell: whorls growing as they turn outward, each whorl cut into ridges
+        // that alternate between pearl and tan.
+        const QPointF centre(37, 47);
+        const qreal growth = 0.12;
+        auto along = [&](qreal angle) {
+            const qreal radius = 1.1 * qExp(growth * angle);
+            return centre + QPointF(radius * qCos(angle), radius * qSin(angle));
+        };
+        const qreal step = M_PI / 9;
+        int ridge = 0;
+        p.setPen(QPen(QColor(100, 50, 20), 0.5));
+        for (qreal angle = 2 * M_PI; angle < 8 * M_PI - step / 2; angle += step, ++ridge) {
+            const QPolygonF segment{along(angle), along(angle + step),
+                                    along(angle + step - 2 * M_PI), along(angle - 2 * M_PI)};
+            const int light = int(50 * (angle - 2 * M_PI) / (6 * M_PI));
+            p.setBrush(ridge % 2 == 0 ? QColor(255, 235 - light, 205 - light)
+                                      : QColor(215 - light, 150 - light, 95 - light));
+            p.drawPolygon(segment);
         }
-        QRadialGradient pearl(centre, 24);
-        pearl.setColorAt(0, QColor(255, 245, 225));
-        pearl.setColorAt(0.6, QColor(240, 200, 150));
-        pearl.setColorAt(1, QColor(190, 120, 70));
-        p.setBrush(pearl);
-        p.setPen(QPen(QColor(90, 50, 20), 1));
-        p.drawEllipse(centre + QPointF(1.5, 0), 23.5, 23.5);
+        // The outer edge of the last whorl, closed by the lip of the opening.
+        QPainterPath edge;
+        edge.moveTo(along(0));
+        for (qreal angle = 0; angle <= 8 * M_PI + 0.01; angle += step / 4)
+            edge.lineTo(along(angle));
+        edge.lineTo(along(6 * M_PI));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(110, 60, 25), 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(shell);
-        // Ridges across the whorls.
-        p.setPen(QPen(QColor(150, 90, 40, 150), 0.6));
-        for (int i = 0; i < 24; ++i) {
-            const qreal angle = i * M_PI / 6;
-            const qreal inner = 1.5 * qExp(0.2 * angle) * 0.9;
-            const qreal outer = 1.5 * qExp(0.2 * (angle + 2 * M_PI)) * 0.95;
-            if (i >= 12)
-                continue;
-            const QPointF dir(qCos(angle + 2 * M_PI), qSin(angle + 2 * M_PI));
-            p.drawLine(centre + dir * (inner * 3.5 + 1), centre + dir * outer);
-        }
+        p.setPen(QPen(QColor(90, 45, 15), 1.2));
+        p.drawPath(edge);
     });
 }
 
