@@ -1,0 +1,307 @@
+// The picture set: every name a card view can ask for exists at both sizes, the corner
+// rule that lets the mask cut the card's corners, the cursors' hotspots and the window's
+// pictures.
+#include "PictureSet.h"
+
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+const std::array<const char*, 19> BackNames{
+    "DECK_ORVLOGO", "DECK_STD1", "DECK_STD2", "DECK_STD3", "DECK_FISHES1", "DECK_FISHES2",
+    "DECK_BEACH", "DECK_MUSIC", "DECK_NIL", "DECK_O", "DECK_X", "DECK_DIAMONDS",
+    "DECK_LEAVES1", "DECK_LEAVES2", "DECK_ROBOT", "DECK_ROSES", "DECK_SHELL", "DECK_CASTLE",
+    "DECK_HAND"};
+
+// The twelve pixels the mask leaves to the table, three in each corner.
+const std::array<QPoint, 12> CornerPixels{{
+    {0, 0}, {1, 0}, {0, 1}, {69, 0}, {70, 0}, {70, 1},
+    {0, 94}, {0, 95}, {1, 95}, {70, 94}, {69, 95}, {70, 95}}};
+
+bool isCorner(int x, int y, int scale)
+{
+    for (const QPoint& corner : CornerPixels)
+        if (corner == QPoint(x / scale, y / scale))
+            return true;
+    return false;
+}
+
+// All 73 card pictures: 54 faces and 19 backs.
+QStringList cardPictureNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 54; ++n)
+        names << QString("CARD_%1").arg(n);
+    for (const char* back : BackNames)
+        names << back;
+    return names;
+}
+
+bool isBlackInk(const QColor& c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+bool isRedInk(const QColor& c) { return c.red() > 170 && c.green() < 70 && c.blue() < 70; }
+
+} // namespace
+
+class PictureSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCardViewValueNamesAPicture_data();
+    void everyCardViewValueNamesAPicture();
+    void cardPicturesKeepTheCornerRule_data();
+    void cardPicturesKeepTheCornerRule();
+    void maskIsWhiteAtExactlyTheCorners_data();
+    void maskIsWhiteAtExactlyTheCorners();
+    void acesShowTheirOwnCard_data();
+    void acesShowTheirOwnCard();
+    void missingPicturesAreNull();
+    void cursorsHaveTheirSizeAndHotspot_data();
+    void cursorsHaveTheirSizeAndHotspot();
+    void iconHasTheSmallAndDesktopSizes();
+    void windowPicturesHaveTheirSizes_data();
+    void windowPicturesHaveTheirSizes();
+    void glyphStripsHaveFiveCellsOnTheirKeyColour_data();
+    void glyphStripsHaveFiveCellsOnTheirKeyColour();
+    void titleBarCoversTheBackgroundsBlueStrip();
+};
+
+void PictureSetTest::everyCardViewValueNamesAPicture_data()
+{
+    QTest::addColumn<TCard>("card");
+    QTest::addColumn<TCardSuit>("suit");
+    QTest::addColumn<bool>("showDeck");
+    QTest::addColumn<TDecks>("deck");
+    QTest::addColumn<QString>("expected");
+
+    for (int deck = 0; deck < int(BackNames.size()); ++deck)
+        QTest::addRow("%s", BackNames[deck])
+            << TCard::cvKing << TCardSuit::csHearts << true << TDecks(deck) << QString(BackNames[deck]);
+
+    // Suits in TCardSuit order (spades, diamonds, clubs, hearts), each with the number of
+    // its ace and of its joker.
+    const int aceNumber[] = {40, 14, 27, 1};
+    const int jokerNumber[] = {54, 53, 54, 53};
+    const char* suitName[] = {"spades", "diamonds", "clubs", "hearts"};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int card = 0; card <= int(TCard::cvJoker); ++card) {
+            const int number = card == int(TCard::cvJoker) ? jokerNumber[suit] : aceNumber[suit] + card;
+            QTest::addRow("card %d of %s", card, suitName[suit])
+                << TCard(card) << TCardSuit(suit) << false << TDecks::dkHand
+                << QString("CARD_%1").arg(number);
+        }
+    }
+}
+
+void PictureSetTest::everyCardViewValueNamesAPicture()
+{
+    QFETCH(TCard, card);
+    QFETCH(TCardSuit, suit);
+    QFETCH(bool, showDeck);
+    QFETCH(TDecks, deck);
+    QFETCH(QString, expected);
+
+    const QString name = PictureSet::CardPictureName(card, suit, showDeck, deck);
+    QCOMPARE(name, expected);
+    const QImage normal = PictureSet::CardPicture(name, 1);
+    QCOMPARE(normal.size(), QSize(71, 96));
+    const QImage doubled = PictureSet::CardPicture(name, 2);
+    QCOMPARE(doubled.size(), QSize(142, 192));
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
+}
+
+void PictureSetTest::cardPicturesKeepTheCornerRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const QString& name : cardPictureNames())
+        for (const int scale : {1, 2})
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+}
+
+void PictureSetTest::cardPicturesKeepTheCornerRule()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage picture = PictureSet::CardPicture(name, scale);
+    QVERIFY(!picture.isNull());
+    for (const QPoint& corner : CornerPixels)
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                QCOMPARE(picture.pixel(corner.x() * scale + dx, corner.y() * scale + dy), qRgb(0, 0, 0));
+    // Next to the corners lies the card itself, not more black.
+    QVERIFY(picture.pixel(2 * scale, 2 * scale) != qRgb(0, 0, 0)
+            || picture.pixel(35 * scale, 48 * scale) != qRgb(0, 0, 0));
+}
+
+void PictureSetTest::maskIsWhiteAtExactlyTheCorners_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+void PictureSetTest::maskIsWhiteAtExactlyTheCorners()
+{
+    QFETCH(int, scale);
+    const QImage mask = PictureSet::CardPicture("MASK", scale);
+    QCOMPARE(mask.size(), QSize(71 * scale, 96 * scale));
+    int white = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const QRgb pixel = mask.pixel(x, y);
+            QVERIFY2(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255),
+                     qPrintable(QString("(%1, %2) is neither black nor white").arg(x).arg(y)));
+            if (pixel == qRgb(255, 255, 255)) {
+                QVERIFY2(isCorner(x, y, scale), qPrintable(QString("(%1, %2) is white").arg(x).arg(y)));
+                ++white;
+            }
+        }
+    }
+    QCOMPARE(white, 12 * scale * scale);
+}
+
+void PictureSetTest::acesShowTheirOwnCard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<QList<QPoint>>("inked");
+
+    // Pixels inked on this card and, taken together, on no other face of the set:
+    // two inside the large ornamental spade; the heart's index and its single pip.
+    QTest::newRow("ace of spades") << "CARD_40" << false << QList<QPoint>{{36, 57}, {18, 50}};
+    QTest::newRow("ace of hearts") << "CARD_1" << true << QList<QPoint>{{11, 14}, {4, 19}};
+}
+
+void PictureSetTest::acesShowTheirOwnCard()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, red);
+    QFETCH(QList<QPoint>, inked);
+    auto isInk = [red](const QColor& c) { return red ? isRedInk(c) : isBlackInk(c); };
+
+    const QImage ace = PictureSet::CardPicture(name);
+    for (const QPoint& pixel : inked)
+        QVERIFY2(isInk(ace.pixelColor(pixel)), qPrintable(QString("(%1, %2)").arg(pixel.x()).arg(pixel.y())));
+    for (int n = 1; n <= 54; ++n) {
+        const QString other = QString("CARD_%1").arg(n);
+        if (other == name)
+            continue;
+        const QImage picture = PictureSet::CardPicture(other);
+        const bool same = std::all_of(inked.begin(), inked.end(),
+                                      [&](const QPoint& p) { return isInk(picture.pixelColor(p)); });
+        QVERIFY2(!same, qPrintable(other + " looks like " + name));
+    }
+}
+
+void PictureSetTest::missingPicturesAreNull()
+{
+    QVERIFY(PictureSet::CardPicture("CARD_0").isNull());
+    QVERIFY(PictureSet::CardPicture("CARD_55").isNull());
+    QVERIFY(PictureSet::CardPicture("card_1").isNull());
+    QVERIFY(PictureSet::CardPicture("CARD_1", 3).isNull());
+    QVERIFY(!PictureSet::Cursor("PNOWHERE").has_value());
+    QVERIFY(PictureSet::WindowPicture("CARD_1").isNull());
+    QVERIFY(PictureSet::GlyphCell("GLYPH_BET", 5).isNull());
+    // An enumeration value beyond the last names no picture at all.
+    QVERIFY(PictureSet::CardPictureName(TCard::cvAce, TCardSuit::csSpades, true, TDecks(19)).isEmpty());
+}
+
+void PictureSetTest::cursorsHaveTheirSizeAndHotspot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("hotspot");
+    for (const char* arrow : {"PNORMAL", "PINFO", "PMINIMIZE", "PMOVE", "POPTIONS", "PEXIT",
+                              "PBET", "PDEAL", "PCHANGE"})
+        QTest::newRow(arrow) << QString(arrow) << QPoint(0, 0);
+    // The pointing hands point with the tip of the finger.
+    QTest::newRow("PHAND") << "PHAND" << QPoint(4, 1);
+    QTest::newRow("PNOP") << "PNOP" << QPoint(4, 1);
+}
+
+void PictureSetTest::cursorsHaveTheirSizeAndHotspot()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, hotspot);
+    const auto cursor = PictureSet::Cursor(name);
+    QVERIFY(cursor.has_value());
+    QCOMPARE(cursor->image.size(), QSize(32, 32));
+    QCOMPARE(cursor->hotspot, hotspot);
+    QVERIFY(cursor->image.hasAlphaChannel());
+    // The hotspot lies on the pointer itself, and the corner far from it is see-through.
+    QVERIFY(qAlpha(cursor->image.pixel(hotspot)) > 128);
+    QCOMPARE(qAlpha(cursor->image.pixel(31, 0)), 0);
+}
+
+void PictureSetTest::iconHasTheSmallAndDesktopSizes()
+{
+    const QList<QSize> sizes = PictureSet::MainIcon().availableSizes();
+    for (const int side : {16, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    QVERIFY(!PictureSet::MainIcon().pixmap(QSize(16, 16)).isNull());
+}
+
+void PictureSetTest::windowPicturesHaveTheirSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("background") << "BACKGROUND" << QSize(402, 302);
+    QTest::newRow("active bar") << "BAR_ACTIVE" << QSize(380, 20);
+    QTest::newRow("inactive bar") << "BAR_INACTIVE" << QSize(380, 20);
+}
+
+void PictureSetTest::windowPicturesHaveTheirSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QCOMPARE(PictureSet::WindowPicture(name).size(), size);
+}
+
+void PictureSetTest::glyphStripsHaveFiveCellsOnTheirKeyColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<QColor>("key");
+    const QColor teal(0, 128, 128);
+    QTest::newRow("menu") << "GLYPH_MENU" << QSize(16, 16) << teal;
+    QTest::newRow("minimize") << "GLYPH_MINIMIZE" << QSize(16, 16) << teal;
+    QTest::newRow("exit") << "GLYPH_EXIT" << QSize(16, 16) << teal;
+    QTest::newRow("bet") << "GLYPH_BET" << QSize(16, 16) << teal;
+    QTest::newRow("logo") << "GLYPH_ABOUT" << QSize(55, 56) << QColor(128, 128, 128);
+}
+
+void PictureSetTest::glyphStripsHaveFiveCellsOnTheirKeyColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, cell);
+    QFETCH(QColor, key);
+    const QImage strip = PictureSet::WindowPicture(name);
+    QCOMPARE(strip.size(), QSize(cell.width() * 5, cell.height()));
+    QCOMPARE(strip.pixelColor(0, strip.height() - 1), key);
+    for (int index = 0; index < 5; ++index) {
+        // Every cell stands on the key colour and shows something on it.
+        QCOMPARE(strip.pixelColor(index * cell.width(), cell.height() - 1), key);
+        const QImage glyph = PictureSet::GlyphCell(name, index);
+        QCOMPARE(glyph.size(), cell);
+        int opaque = 0;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                opaque += qAlpha(glyph.pixel(x, y)) == 255 ? 1 : 0;
+        QVERIFY2(opaque > cell.width() * cell.height() / 10, qPrintable(QString("cell %1").arg(index + 1)));
+        QCOMPARE(qAlpha(glyph.pixel(0, cell.height() - 1)), 0);
+    }
+}
+
+void PictureSetTest::titleBarCoversTheBackgroundsBlueStrip()
+{
+    // Until the window is first activated the background's own strip shows in place of
+    // the bar, so it must look the same, wells included.
+    const QImage background = PictureSet::WindowPicture("BACKGROUND");
+    const QImage bar = PictureSet::WindowPicture("BAR_ACTIVE");
+    QCOMPARE(background.copy(11, 11, 380, 20).convertToFormat(QImage::Format_RGB32),
+             bar.convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(PictureSetTest)
+#include "PictureSetTest.moc"
