@@ -1,0 +1,215 @@
+// The double-up gamble: the dealer's card against the player's pick.
+#include "CardNotation.h"
+#include "CursorIndex.h"
+#include "EngineFixture.h"
+#include "GameTexts.h"
+
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+std::string S(const char* text) { return text; }
+std::string Offer(long long payout)
+{
+    return "?Current Payout: $" + std::to_string(payout) + "\r\rWould you like to double it?";
+}
+
+// Deals a full house at a $2 bet (payout 100), draws it, and answers Yes to the offer, so
+// that the double-up deals the next five stacked cards.
+void StartDoubleUp(StackedFixture& f, const QString& doubleUpCards)
+{
+    std::vector<CardCode> stack = CodesOf("KH KD KC 2S 2H");
+    for (const CardCode card : CodesOf(doubleUpCards))
+        stack.push_back(card);
+    f.engine.Bet = 2;
+    f.StackDeal(stack);
+    f.engine.Cardz6Click();
+    f.table.answers = {BoxAnswer::Yes};
+    f.engine.Cardz6Click();
+    f.table.boxes.clear();
+}
+} // namespace
+
+class DoubleUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dealLaysOutTheGamble();
+    void pickAgainstTheDealer_data();
+    void pickAgainstTheDealer();
+    void wonPickOffersAgainAndNoCollects();
+    void lostPickRevealsTheCardsThenSaysSo();
+    void chainOfDoublesMultipliesThePayout();
+    void shutOfferAfterAPickCollects();
+    void deckAndSlot1DoNothingDuringTheGamble();
+    void doublingStopsAtTheTopOfTheRange();
+    void newGameDuringTheGambleDropsThePayout();
+};
+
+void DoubleUpTest::dealLaysOutTheGamble()
+{
+    StackedFixture f;
+    f.engine.DeckBack = TDecks::dkCastle;
+    StartDoubleUp(f, "9S 3H 4D 5C 6S");
+    const GameEngine& e = f.engine;
+    QVERIFY(e.InDouble && !e.InDraw);
+    QVERIFY(!f.table.betEnabled);
+    QVERIFY(f.table.LitRows().empty());
+    QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
+    QCOMPARE(f.table.payout, S("$100")); // the amount at stake
+    QCOMPARE(e.Payout, 100);
+    QCOMPARE(e.Cash, 98);
+    QVERIFY(!f.table.cardz[1].showDeck);
+    const std::vector<CardCode> cards = CodesOf("9S 3H 4D 5C 6S");
+    for (int slot = 1; slot <= 5; ++slot) {
+        QCOMPARE(e.Hand[slot], cards[std::size_t(slot - 1)]);
+        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardValue(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].showDeck, slot > 1);
+        QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::DoubleUpHints[slot - 1]));
+        QCOMPARE(f.table.cardz[slot].deck, TDecks::dkCastle);
+    }
+    f.engine.CardzMouseMove();
+    QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
+    QCOMPARE(f.table.cardz[2].cursor, CursorIndex::Nop);
+}
+
+void DoubleUpTest::pickAgainstTheDealer_data()
+{
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<bool>("wins");
+    QTest::newRow("ace dealt, ace ties") << "AS KH QD AD 2C" << 4 << false;
+    QTest::newRow("ace dealt, king loses") << "AS KH QD AD 2C" << 2 << false;
+    QTest::newRow("deuce dealt, three wins") << "2C 3H 2D 9D 5C" << 2 << true;
+    QTest::newRow("deuce dealt, deuce ties") << "2C 3H 2D 9D 5C" << 3 << false;
+    QTest::newRow("same rank, other suit") << "QS QH 2D 9D 4C" << 2 << false;
+    QTest::newRow("ace beats king") << "KS QH 2D AD 4C" << 4 << true;
+    QTest::newRow("lower loses") << "9S QH 2D AD 4C" << 3 << false;
+}
+
+void DoubleUpTest::pickAgainstTheDealer()
+{
+    QFETCH(QString, cards);
+    QFETCH(int, pick);
+    QFETCH(bool, wins);
+    StackedFixture f;
+    StartDoubleUp(f, cards);
+    f.table.answers = {BoxAnswer::No};
+    f.engine.CardzClick(pick);
+    QCOMPARE(f.table.boxes, std::vector<std::string>{wins ? Offer(200) : "!" + S(GameTexts::YouLost)});
+    QCOMPARE(f.engine.Cash, 98 + (wins ? 200 : 0));
+    QVERIFY(!f.engine.InDouble);
+}
+
+void DoubleUpTest::wonPickOffersAgainAndNoCollects()
+{
+    StackedFixture f;
+    StartDoubleUp(f, "5S 9H 2D 3D 4C");
+    f.table.answers = {BoxAnswer::No};
+    f.engine.Cardz2Click();
+    QCOMPARE(f.table.payout, S("$200"));
+    for (int slot = 1; slot <= 5; ++slot) {
+        QVERIFY(!f.table.cardz[slot].showDeck); // the three not picked are shown too
+        QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::SlotHints[slot - 1]));
+    }
+    QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
+    QCOMPARE(f.table.cash, S("$298"));
+    QVERIFY(f.table.betEnabled);
+    QCOMPARE(f.engine.Payout, 0);
+}
+
+void DoubleUpTest::lostPickRevealsTheCardsThenSaysSo()
+{
+    StackedFixture f;
+    StartDoubleUp(f, "5S 4H 2D 3D 9C");
+    f.table.calls.clear();
+    f.engine.Cardz3Click();
+    const auto& calls = f.table.calls;
+    const auto message = std::find(calls.begin(), calls.end(), "Message=" + S(GameTexts::YouLost));
+    QVERIFY(message != calls.end());
+    // Every card is face up and the hints are back before the box opens.
+    QVERIFY(std::find(calls.begin(), message, S("ShowDeck5=false")) < message);
+    QVERIFY(std::find(calls.begin(), message, S("Hint1=First Card")) < message);
+    QCOMPARE(f.table.payout, S("$0"));
+    QCOMPARE(f.table.cash, S("$98"));
+    QVERIFY(!f.engine.InDouble && f.table.betEnabled);
+    QVERIFY(f.table.LitRows().empty());
+}
+
+void DoubleUpTest::chainOfDoublesMultipliesThePayout()
+{
+    // A $2 win (jacks at $1) doubled three times offers $16.
+    StackedFixture f;
+    f.StackDeal(CodesOf("JH JD 5C 8S 2H  2S 3H 9D 8D 7C  2C 4H 9S 8C 7H  3S 5H 9H 6C 7D"));
+    f.engine.Cardz6Click();
+    f.table.answers = {BoxAnswer::Yes, BoxAnswer::Yes, BoxAnswer::Yes, BoxAnswer::No};
+    f.engine.Cardz6Click();
+    f.engine.Cardz2Click();
+    f.engine.Cardz2Click();
+    f.engine.Cardz2Click();
+    QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(2), Offer(4), Offer(8), Offer(16)}));
+    QCOMPARE(f.engine.Cash, 99 + 16);
+}
+
+void DoubleUpTest::shutOfferAfterAPickCollects()
+{
+    // A shut box counts as No: the same slot cannot be picked again to double for nothing.
+    StackedFixture f;
+    StartDoubleUp(f, "5S 9H 2D 3D 4C");
+    f.table.answers = {BoxAnswer::None};
+    f.engine.Cardz2Click();
+    QVERIFY(!f.engine.InDouble);
+    QCOMPARE(f.engine.Cash, 98 + 200);
+    const std::size_t boxes = f.table.boxes.size();
+    f.engine.Cardz2Click();
+    QCOMPARE(f.table.boxes.size(), boxes);
+    QCOMPARE(f.engine.Cash, 98 + 200);
+}
+
+void DoubleUpTest::deckAndSlot1DoNothingDuringTheGamble()
+{
+    StackedFixture f;
+    StartDoubleUp(f, "5S 9H 2D 3D 4C");
+    f.engine.NewGame();
+    f.engine.InDouble = true; // back into the gamble, with GameStarted cleared
+    const std::size_t calls = f.table.calls.size();
+    f.engine.Cardz6Click();
+    f.engine.Cardz1Click();
+    QCOMPARE(f.table.calls.size(), calls);
+    QVERIFY(f.engine.GameStarted);
+}
+
+void DoubleUpTest::doublingStopsAtTheTopOfTheRange()
+{
+    StackedFixture f;
+    StartDoubleUp(f, "5S 9H 2D 3D 4C");
+    f.engine.Payout = std::numeric_limits<std::int32_t>::max() / 2 + 1;
+    f.engine.Cash = std::numeric_limits<std::int32_t>::max() - 1;
+    QVERIFY(f.engine.DoubleCompare(2));
+    QCOMPARE(f.engine.Payout, std::numeric_limits<std::int32_t>::max());
+    QVERIFY(f.engine.DoubleCompare(2));
+    QCOMPARE(f.engine.Payout, std::numeric_limits<std::int32_t>::max());
+    f.engine.CollectPayout();
+    QCOMPARE(f.engine.Cash, std::numeric_limits<std::int32_t>::max());
+}
+
+void DoubleUpTest::newGameDuringTheGambleDropsThePayout()
+{
+    StackedFixture f;
+    StartDoubleUp(f, "5S 9H 2D 3D 4C");
+    f.engine.NewGame();
+    QVERIFY(!f.engine.InDouble);
+    QCOMPARE(f.engine.Payout, 0);
+    QCOMPARE(f.engine.Cash, 100);
+    QCOMPARE(f.table.status, S(GameTexts::ChooseACard));               // left as it was
+    QCOMPARE(f.table.cardz[1].hint, S(GameTexts::DoubleUpHints[0]));   // left as it was
+    for (int slot = 1; slot <= 5; ++slot)
+        QVERIFY(f.table.cardz[slot].showDeck);
+    const std::size_t calls = f.table.calls.size();
+    f.engine.Cardz2Click(); // no longer a pick
+    QCOMPARE(f.table.calls.size(), calls);
+}
+
+QTEST_APPLESS_MAIN(DoubleUpTest)
+#include "tst_DoubleUp.moc"
