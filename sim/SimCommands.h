@@ -20,3 +20,19 @@ struct DealOptions {
 
 // Plays the game's deals and prints the summary line (and each hand with `print`).
 int RunDeal(const DealOptions& options, std::ostream& out);
+
+enum class HoldPolicy { All, None, Pairs };
+enum class DoublePolicy { Never, Once, Always };
+
+struct PlayOptions {
+    std::int64_t hands = 0;
+    std::optional<std::uint64_t> seed; // none: the real clock
+    HoldPolicy hold = HoldPolicy::All;
+    DoublePolicy doubling = DoublePolicy::Never;
+};
+
+// Exit status when the game's state breaks one of its rules during play.
+constexpr int ExitInvariantBroken = 3;
+
+// Plays whole hands through the engine, as the window would, and prints the summary line.
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);

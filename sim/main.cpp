@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -24,6 +25,18 @@ constexpr const char* Usage =
     "      --print   prints each hand: its five codes, then its category\n"
     "      Always ends with one JSON line:\n"
     "      {\"hands\":N,\"categories\":[c0,...,c9],\"seconds\":T,\"hands_per_second\":R}\n"
+    "  qntaro-sim play --hands N [--seed S] [--hold all|none|pairs]\n"
+    "                  [--double never|once|always]\n"
+    "      Plays N whole hands through the game at the $1 stake, clicking and\n"
+    "      answering as a player would. --hold: keep the dealt hand (all, the\n"
+    "      default), replace all five (none), or keep a paying hand or any pair and\n"
+    "      replace the rest (pairs). --double: never take the double-up (the\n"
+    "      default), take one and pick the second card (once), or keep doubling\n"
+    "      until a loss or the payout would stop growing (always). Answers Yes when\n"
+    "      the money runs out. Checks the game's rules after every hand and stops\n"
+    "      with status 3 if one is broken. Ends with one JSON line:\n"
+    "      {\"hands\":N,\"staked\":S,\"paid\":P,\"return\":P/S,\"categories\":[...],\n"
+    "       \"doubles_won\":W,\"doubles_lost\":L,\"seconds\":T}\n"
     "  qntaro-sim --help\n"
     "      Shows this text.\n";
 
@@ -41,31 +54,89 @@ bool ParseNumber(std::string_view text, Number& value)
     return error == std::errc() && stop == end;
 }
 
-int Deal(const std::vector<std::string_view>& args)
+// The options deal and play share; each command says which others it takes.
+struct CommonOptions {
+    std::int64_t hands = 0;
+    std::optional<std::uint64_t> seed;
+};
+
+// Parses the arguments of a command: --hands and --seed here, the rest by `other`, which
+// returns an empty text for an option it took, or the error. Returns the error, if any.
+template <typename Other>
+std::string ParseOptions(const char* command, const std::vector<std::string_view>& args,
+                         CommonOptions& common, Other other)
 {
-    DealOptions options;
     bool haveHands = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--print") {
-            options.print = true;
-        } else if (arg == "--hands") {
-            if (!hasValue || !ParseNumber(args[++i], options.hands) || options.hands < 1)
-                return Fail("--hands needs a whole number of at least 1");
+        const std::optional<std::string_view> value =
+            i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt;
+        if (arg == "--hands") {
+            if (!value || !ParseNumber(*value, common.hands) || common.hands < 1)
+                return "--hands needs a whole number of at least 1";
             haveHands = true;
+            ++i;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
-            if (!hasValue || !ParseNumber(args[++i], seed))
-                return Fail("--seed needs a whole number from 0 to 18446744073709551615");
-            options.seed = seed;
-        } else {
-            return Fail("unknown argument to deal: '" + std::string(arg) + "'");
+            if (!value || !ParseNumber(*value, seed))
+                return "--seed needs a whole number from 0 to 18446744073709551615";
+            common.seed = seed;
+            ++i;
+        } else if (std::string error = other(arg, value, i); !error.empty()) {
+            return error;
         }
     }
-    if (!haveHands)
-        return Fail("deal needs --hands N");
-    return RunDeal(options, std::cout);
+    return haveHands ? std::string() : std::string(command) + " needs --hands N";
+}
+
+std::string UnknownArgument(const char* command, std::string_view arg)
+{
+    return "unknown argument to " + std::string(command) + ": '" + std::string(arg) + "'";
+}
+
+int Deal(const std::vector<std::string_view>& args)
+{
+    CommonOptions common;
+    bool print = false;
+    const std::string error = ParseOptions("deal", args, common,
+        [&](std::string_view arg, std::optional<std::string_view>, std::size_t&) -> std::string {
+            if (arg != "--print")
+                return UnknownArgument("deal", arg);
+            print = true;
+            return {};
+        });
+    if (!error.empty())
+        return Fail(error);
+    return RunDeal({common.hands, common.seed, print}, std::cout);
+}
+
+int Play(const std::vector<std::string_view>& args)
+{
+    CommonOptions common;
+    PlayOptions options;
+    const std::string error = ParseOptions("play", args, common,
+        [&](std::string_view arg, std::optional<std::string_view> value, std::size_t& i) -> std::string {
+            if (arg == "--hold") {
+                if (value == "all") options.hold = HoldPolicy::All;
+                else if (value == "none") options.hold = HoldPolicy::None;
+                else if (value == "pairs") options.hold = HoldPolicy::Pairs;
+                else return "--hold needs all, none or pairs";
+            } else if (arg == "--double") {
+                if (value == "never") options.doubling = DoublePolicy::Never;
+                else if (value == "once") options.doubling = DoublePolicy::Once;
+                else if (value == "always") options.doubling = DoublePolicy::Always;
+                else return "--double needs never, once or always";
+            } else {
+                return UnknownArgument("play", arg);
+            }
+            ++i;
+            return {};
+        });
+    if (!error.empty())
+        return Fail(error);
+    options.hands = common.hands;
+    options.seed = common.seed;
+    return RunPlay(options, std::cout, std::cerr);
 }
 
 } // namespace
@@ -91,5 +162,7 @@ int main(int argc, char* argv[])
     }
     if (command == "deal")
         return Deal(rest);
+    if (command == "play")
+        return Play(rest);
     return Fail("unknown command '" + std::string(command) + "'");
 }

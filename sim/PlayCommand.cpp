@@ -1,0 +1,171 @@
+// qntaro-sim play: whole hands through the engine, clicked and answered as a player would.
+#include "SimCommands.h"
+
+#include "GameEngine.h"
+#include "GameTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <iomanip>
+#include <limits>
+#include <memory>
+#include <numeric>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace {
+
+// The player's side of the table: answers the boxes by the chosen policy and notes what
+// the pay table lit and how double-ups ended.
+class PlayerTable final : public TableView {
+public:
+    PlayerTable(DoublePolicy doubling) : doubling_(doubling) {}
+    void Attach(const GameEngine& engine) { engine_ = &engine; }
+
+    int litRow = 0;           // the last pay-table row lit
+    long long doublesLost = 0;
+    int doublesTakenThisHand = 0;
+
+    void SetPayRowColour(int row, LabelColour colour) override
+    {
+        if (colour == clYellow)
+            litRow = row;
+    }
+    BoxAnswer AskQuestion(const std::string& text) override
+    {
+        if (text == GameTexts::NoMoneyLeft)
+            return BoxAnswer::Yes; // and keep playing
+        bool takeIt = false;
+        switch (doubling_) {
+        case DoublePolicy::Never: break;
+        case DoublePolicy::Once: takeIt = doublesTakenThisHand == 0; break;
+        case DoublePolicy::Always:
+            takeIt = engine_->Payout <= std::numeric_limits<std::int32_t>::max() / 2;
+            break;
+        }
+        doublesTakenThisHand += takeIt;
+        return takeIt ? BoxAnswer::Yes : BoxAnswer::No;
+    }
+    void ShowMessage(const std::string& text) override
+    {
+        if (text == GameTexts::YouLost && engine_->InDouble)
+            ++doublesLost;
+    }
+
+    void SetCardzCard(int, TCard) override {}
+    void SetCardzSuit(int, TCardSuit) override {}
+    void SetCardzShowDeck(int, bool) override {}
+    void SetCardzDeck(int, TDecks) override {}
+    void SetCardzHint(int, const std::string&) override {}
+    void SetCardzCursor(int, int) override {}
+    void SetStatusCaption(const std::string&) override {}
+    void SetCashCaption(const std::string&) override {}
+    void SetPayoutCaption(const std::string&) override {}
+    void SetBetCaption(const std::string&) override {}
+    void SetBetButtonEnabled(bool) override {}
+    void CloseWindow() override {}
+
+private:
+    DoublePolicy doubling_;
+    const GameEngine* engine_ = nullptr;
+};
+
+// Which slots to keep: the whole hand, nothing, or a paying hand or the pairs in it.
+OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, int dealtCategory)
+{
+    OneBasedArray<bool, 5> keep{};
+    keep.Fill(hold == HoldPolicy::All || (hold == HoldPolicy::Pairs && dealtCategory > 0));
+    if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
+        std::array<int, 14> perRank{};
+        for (const CardCode card : engine.Hand)
+            ++perRank[std::size_t(GameEngine::CardRank(card))];
+        for (int slot = 1; slot <= 5; ++slot)
+            keep[slot] = perRank[std::size_t(GameEngine::CardRank(engine.Hand[slot]))] >= 2;
+    }
+    return keep;
+}
+
+// The rules the game's state keeps between clicks; empty when they all hold.
+std::string BrokenInvariant(const GameEngine& engine)
+{
+    if (engine.DeckPos < 1 || engine.DeckPos > GameEngine::DeckSize)
+        return "DeckPos " + std::to_string(engine.DeckPos) + " outside 1..52";
+    std::array<CardCode, GameEngine::DeckSize> deck{};
+    std::copy(engine.DeckCards.begin(), engine.DeckCards.end(), deck.begin());
+    std::sort(deck.begin(), deck.end());
+    std::array<CardCode, GameEngine::DeckSize> all{};
+    std::iota(all.begin(), all.end(), 1);
+    if (deck != all)
+        return "the deck is not the 52 cards";
+    if (engine.InDraw && engine.InDouble)
+        return "InDraw and InDouble both true";
+    if (std::set<CardCode>(engine.Hand.begin(), engine.Hand.end()).size() != 5)
+        return "a card twice in the hand";
+    return {};
+}
+
+} // namespace
+
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
+{
+    PlayerTable table(options.doubling);
+    std::unique_ptr<Clock> clock;
+    if (options.seed)
+        clock = std::make_unique<TickingClock>(*options.seed);
+    else
+        clock = std::make_unique<SystemClock>();
+    MersenneRandom random;
+    GameEngine engine(table, *clock, random);
+    table.Attach(engine);
+    engine.StartUp();
+
+    std::array<std::int64_t, 10> categories{};
+    std::int64_t staked = 0, paid = 0, picks = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int64_t hand = 1; hand <= options.hands; ++hand) {
+        table.doublesTakenThisHand = 0;
+        table.litRow = 0;
+        engine.Cardz6Click(); // deal and stake
+        if (!engine.InDraw) {
+            err << "qntaro-sim play: hand " << hand << " was not staked\n";
+            return ExitInvariantBroken;
+        }
+        staked += engine.Bet;
+        const std::int32_t cashAfterStake = engine.Cash;
+
+        const OneBasedArray<bool, 5> keep = ChooseHolds(engine, options.hold, table.litRow);
+        for (int slot = 1; slot <= 5; ++slot) {
+            // A slot shown face down after a new game needs two clicks to be replaced.
+            for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)
+                engine.CardzClick(slot);
+        }
+
+        table.litRow = 0;
+        engine.Cardz6Click(); // draw and settle
+        ++categories[std::size_t(table.litRow)];
+        while (engine.InDouble) {
+            engine.Cardz2Click(); // always the second card
+            ++picks;
+        }
+        paid += std::int64_t{engine.Cash} - cashAfterStake;
+
+        const std::string broken = BrokenInvariant(engine);
+        if (!broken.empty()) {
+            err << "qntaro-sim play: after hand " << hand << ": " << broken << '\n';
+            return ExitInvariantBroken;
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    out << "{\"hands\":" << options.hands << ",\"staked\":" << staked << ",\"paid\":" << paid
+        << ",\"return\":" << std::setprecision(6) << std::fixed
+        << (staked != 0 ? double(paid) / double(staked) : 0.0) << ",\"categories\":[";
+    for (std::size_t c = 0; c < categories.size(); ++c)
+        out << (c ? "," : "") << categories[c];
+    out << "],\"doubles_won\":" << picks - table.doublesLost
+        << ",\"doubles_lost\":" << table.doublesLost << ",\"seconds\":" << seconds << "}\n";
+    return ExitOk;
+}
