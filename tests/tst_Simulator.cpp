@@ -77,6 +77,8 @@ private slots:
     void badArgumentsGiveOneLineAndStatus2_data();
     void badArgumentsGiveOneLineAndStatus2();
     void helpExplainsBothCommands();
+    void playStandingPatReturnsThePayTablesExpectation();
+    void playWinsDoubleUpsAtTheOddsOfAHigherRank();
 };
 
 void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
@@ -215,6 +217,11 @@ void SimulatorTest::badArgumentsGiveOneLineAndStatus2_data()
     QTest::newRow("negative seed") << QStringList{"deal", "--hands", "5", "--seed", "-1"};
     QTest::newRow("seed too large") << QStringList{"deal", "--hands", "5", "--seed", "18446744073709551616"};
     QTest::newRow("unknown option") << QStringList{"deal", "--hands", "5", "--fast"};
+    QTest::newRow("deal does not hold") << QStringList{"deal", "--hands", "5", "--hold", "all"};
+    QTest::newRow("play does not print") << QStringList{"play", "--hands", "5", "--print"};
+    QTest::newRow("unknown hold") << QStringList{"play", "--hands", "5", "--hold", "some"};
+    QTest::newRow("hold without a value") << QStringList{"play", "--hands", "5", "--hold"};
+    QTest::newRow("unknown double") << QStringList{"play", "--hands", "5", "--double", "twice"};
 }
 
 void SimulatorTest::badArgumentsGiveOneLineAndStatus2()
@@ -233,7 +240,59 @@ void SimulatorTest::helpExplainsBothCommands()
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains("qntaro-sim eval"));
         QVERIFY(run.out.contains("qntaro-sim deal --hands N [--seed S] [--print]"));
+        QVERIFY(run.out.contains("qntaro-sim play --hands N [--seed S] [--hold all|none|pairs]"));
     }
+}
+
+namespace {
+QJsonObject PlaySummary(const QStringList& args)
+{
+    const Run run = RunSim(QStringList{"play"} + args);
+    if (run.status != 0 || run.out.count('\n') != 1)
+        return {};
+    return QJsonDocument::fromJson(run.out).object();
+}
+} // namespace
+
+void SimulatorTest::playStandingPatReturnsThePayTablesExpectation()
+{
+    const long long hands = Quick() ? 2000 : 200000;
+    const QJsonObject summary =
+        PlaySummary({"--hands", QString::number(hands), "--seed", "11", "--hold", "all", "--double", "never"});
+    QCOMPARE(summary.value("hands").toInteger(), hands);
+    QCOMPARE(summary.value("staked").toInteger(), hands);
+    QCOMPARE(summary.value("doubles_won").toInteger() + summary.value("doubles_lost").toInteger(), 0);
+
+    // The exact return of a dealt hand kept as it is, and the spread of one hand's pay.
+    const double multipliers[10] = {0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
+    double mean = 0, square = 0;
+    for (int c = 0; c < 10; ++c) {
+        const double p = double(ReferenceEvaluator::AllHandsPerCategory[std::size_t(c)]) / 2598960.0;
+        mean += p * multipliers[c];
+        square += p * multipliers[c] * multipliers[c];
+    }
+    const double standardError = std::sqrt((square - mean * mean) / double(hands));
+    const double measured = summary.value("return").toDouble();
+    qInfo("stand-pat return %.4f, exact %.4f, standard error %.4f", measured, mean, standardError);
+    QVERIFY(std::abs(measured - mean) < 4 * standardError);
+    QCOMPARE(summary.value("paid").toInteger(),
+             static_cast<long long>(std::llround(measured * double(hands))));
+}
+
+void SimulatorTest::playWinsDoubleUpsAtTheOddsOfAHigherRank()
+{
+    const long long hands = Quick() ? 2000 : 100000;
+    const QJsonObject summary =
+        PlaySummary({"--hands", QString::number(hands), "--seed", "12", "--hold", "pairs", "--double", "once"});
+    const double won = double(summary.value("doubles_won").toInteger());
+    const double lost = double(summary.value("doubles_lost").toInteger());
+    // Of the 51 cards left beside the dealer's, on average 24 rank strictly higher.
+    const double exact = 24.0 / 51.0;
+    const double picks = won + lost;
+    QVERIFY(picks > 0);
+    const double standardError = std::sqrt(exact * (1 - exact) / picks);
+    qInfo("double-up picks won %.4f of %.0f, exact %.4f", won / picks, picks, exact);
+    QVERIFY(std::abs(won / picks - exact) < 4 * standardError);
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)
