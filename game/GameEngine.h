@@ -98,6 +98,11 @@ public:
     std::int32_t Cash = 0;
     std::string ExeDir;
 
+    // Commands: a new back picture for the deck (and the slots once the game has started),
+    // and a new stake, shown on the bet label.
+    void ChangeDeck(TDecks deck);
+    void ChangeBet(std::int32_t bet);
+
     // Whether the window shows slot `view` face down; the engine alone turns cards.
     bool IsFaceDown(int view) const { return faceDown_[view]; }
 

@@ -1,0 +1,18 @@
+// What the menu commands do to the game.
+#include "GameEngine.h"
+
+void GameEngine::ChangeDeck(TDecks deck)
+{
+    DeckBack = deck;
+    // The empty places of a new game keep their look until the deck is first clicked.
+    if (GameStarted)
+        for (int slot = 1; slot <= HandSize; ++slot)
+            table_.SetCardzDeck(slot, DeckBack);
+    table_.SetCardzDeck(6, DeckBack);
+}
+
+void GameEngine::ChangeBet(std::int32_t bet)
+{
+    Bet = bet;
+    table_.SetBetCaption("Bet: " + DollarText(Bet));
+}

@@ -1,0 +1,70 @@
+// The menu commands' effect on the game and the table.
+#include "CardNotation.h"
+#include "EngineFixture.h"
+
+#include <QtTest>
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deckBackBeforeTheFirstDealChangesOnlyTheDeck();
+    void deckBackDuringAHandShowsOnFaceDownCards();
+    void betIsShownOnTheLabelWithoutACheckAgainstCash_data();
+    void betIsShownOnTheLabelWithoutACheckAgainstCash();
+};
+
+void CommandsTest::deckBackBeforeTheFirstDealChangesOnlyTheDeck()
+{
+    EngineFixture f;
+    f.engine.ChangeDeck(TDecks::dkBeach);
+    QCOMPARE(f.engine.DeckBack, TDecks::dkBeach);
+    QCOMPARE(f.table.cardz[6].deck, TDecks::dkBeach);
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+}
+
+void CommandsTest::deckBackDuringAHandShowsOnFaceDownCards()
+{
+    StackedFixture f;
+    f.StackDeal(CodesOf("JH JD 5C 8S KH"));
+    f.engine.Cardz6Click();
+    f.engine.Cardz3Click();
+    f.table.calls.clear();
+    f.engine.ChangeDeck(TDecks::dkRoses);
+    for (int view = 1; view <= 6; ++view)
+        QCOMPARE(f.table.cardz[view].deck, TDecks::dkRoses);
+    // Only the back changes: the faces stay as they are.
+    QCOMPARE(f.table.calls, (std::vector<std::string>{"Deck1=15", "Deck2=15", "Deck3=15",
+                                                      "Deck4=15", "Deck5=15", "Deck6=15"}));
+    QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[2].showDeck);
+
+    f.engine.NewGame(); // and after a new game the slots keep their empty places again
+    f.engine.ChangeDeck(TDecks::dkHand);
+    QCOMPARE(f.table.cardz[1].deck, TDecks::dk_NIL);
+    QCOMPARE(f.table.cardz[6].deck, TDecks::dkHand);
+}
+
+void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash_data()
+{
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("$1") << 1 << "Bet: $1";
+    QTest::newRow("$5 with $3 cash") << 5 << "Bet: $5";
+    QTest::newRow("$10") << 10 << "Bet: $10";
+}
+
+void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash()
+{
+    QFETCH(int, bet);
+    QFETCH(QString, label);
+    EngineFixture f;
+    f.engine.Cash = 3;
+    f.engine.ChangeBet(bet);
+    QCOMPARE(f.engine.Bet, bet);
+    QCOMPARE(QString::fromStdString(f.table.bet), label);
+    QCOMPARE(f.engine.Cash, 3);
+}
+
+QTEST_APPLESS_MAIN(CommandsTest)
+#include "tst_Commands.moc"
