@@ -1,0 +1,32 @@
+// Backup and restore of the player's cash and stake in "Quintaro.ini" beside the executable:
+// section "Game", keys "Cash" and "Bet", decimal numbers. The option menu's "Backup Game" and
+// "Restore Game" commands run them; a PlatformError they throw ends the command, and what was
+// done before it stays done.
+#pragma once
+
+#include "GameEngine.h"
+#include "IniProfile.h"
+#include "TableView.h"
+
+#include <functional>
+#include <string>
+
+// Checks bet menu item 1..4 (the stakes $1, $2, $5, $10); the window provides it.
+using CheckBetMenuItem = std::function<void(int betMenuItem)>;
+
+// ExeDir followed by the file name.
+std::string SavedGamePath(const GameEngine& game);
+
+// Writes "Cash" and then "Bet". Throws PlatformError "Unable to write to <path>"; when the
+// "Cash" write fails, "Bet" is not written. The game itself is not changed.
+void SaveINIFile(const GameEngine& game);
+void SaveINIFile(const GameEngine& game, IniProfile& profile);
+
+// Reads "Bet" (missing: 1), at most 10 and with no lower limit, into Bet, checks its bet menu
+// item when it has one and shows it on the bet label; then reads "Cash" (missing: 100) into
+// Cash and shows it on the cash label as the bare number. Throws PlatformError
+// "'<text>' is not a valid integer value" for a value that is not a number: a bad "Bet"
+// changes nothing, a bad "Cash" leaves the new stake in place and the cash as it was.
+void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem);
+void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem,
+                 const IniProfile& profile);
