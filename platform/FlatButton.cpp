@@ -1,6 +1,7 @@
 #include "FlatButton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QPainter>
 
@@ -29,8 +30,10 @@ FlatButton::Look FlatButton::CurrentLook() const
         return Look::Pressed;
     if (isCheckable() && isChecked())
         return Look::Latched;
-    // Hot only while one of the program's windows has the focus.
-    if (underMouse() && QApplication::activeWindow())
+    // Hot only while one of the program's windows has the focus. While a press that
+    // began here is held, the button keeps the mouse: ask where the pointer really is.
+    if (underMouse() && rect().contains(mapFromGlobal(QCursor::pos()))
+        && QApplication::activeWindow())
         return Look::Hot;
     return Look::Normal;
 }

@@ -11,17 +11,13 @@ void WindowDrag::Start(QWidget* handle, const QMouseEvent& press)
     if (press.button() != Qt::LeftButton)
         return;
     Stop();
-    QWindow* native = window_->windowHandle();
-    if (native && native->startSystemMove()) {
-        lastMode_ = Mode::System;
-        return;
-    }
-    // No window manager, or one that refuses the move: the press has given `handle` the
-    // mouse, so its moves carry the window until the button comes up.
-    lastMode_ = Mode::FollowMouse;
+    // The press has given `handle` the mouse: its moves carry the window until the button
+    // comes up. The move itself starts with the first of them, so that a plain click does
+    // not leave a window manager waiting for a release that has already happened.
     handle_ = handle;
     pressGlobal_ = press.globalPosition().toPoint();
     windowAtPress_ = window_->pos();
+    moving_ = Mode::None;
     handle->installEventFilter(this);
 }
 
@@ -36,6 +32,18 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
             Stop();
             break;
         }
+        if (moving_ == Mode::None) {
+            // The window system moves the window from here on (from the pointer's place
+            // now, a mouse step after the press) and has the mouse up to the release.
+            QWindow* native = window_->windowHandle();
+            moving_ = native && native->startSystemMove() ? Mode::System : Mode::FollowMouse;
+            lastMode_ = moving_;
+            if (moving_ == Mode::System) {
+                Stop();
+                return true;
+            }
+        }
+        // No window manager, or one that refuses the move: follow the mouse's travel.
         window_->move(windowAtPress_ + move->globalPosition().toPoint() - pressGlobal_);
         return true;
     }

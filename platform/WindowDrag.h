@@ -16,9 +16,9 @@ public:
 
     explicit WindowDrag(QWidget* window);
 
-    // Starts moving the window for a left-button press on `handle`; other buttons do
-    // nothing. The window system's own move is used where it offers one; otherwise the
-    // window follows the mouse's travel until the button is released.
+    // Moves the window for a left-button press on `handle` as the mouse moves; other
+    // buttons do nothing. The window system's own move is used where it offers one;
+    // otherwise the window follows the mouse's travel until the button is released.
     void Start(QWidget* handle, const QMouseEvent& press);
 
     // How the last drag was done (None: never started, or not by the left button).
@@ -34,5 +34,6 @@ private:
     QPointer<QWidget> handle_;
     QPoint pressGlobal_;
     QPoint windowAtPress_;
+    Mode moving_ = Mode::None;
     Mode lastMode_ = Mode::None;
 };
