@@ -117,7 +117,13 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(QGuiApplication::applicationDisplayName());
-    setWindowIcon(PictureSet::MainIcon());
+    // The icon's two small pictures only: the window system is handed every picture of the
+    // window's icon at start-up, and the large ones cost time and memory for nothing here.
+    const QIcon programIcon = PictureSet::MainIcon();
+    QIcon windowIcon;
+    for (const int size : {16, 32})
+        windowIcon.addPixmap(programIcon.pixmap(size));
+    setWindowIcon(windowIcon);
     setFixedSize(ClientWidth, ClientHeight);
     // A small sans serif by pixel size, so that the layout does not depend on the screen's
     // dots per inch. Liberation Sans in bold fits the pay table's rows in their width.
