@@ -320,7 +320,7 @@ void WindowOnDisplayTest::anotherProgramTakesTheFocus()
     // A window manager gives a new window the focus; without one, the stand-in does.
     if (!WindowManagerRuns())
         Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Bare window$", "windowmove",
-                 "0", "460", "windowfocus"});
+                 "0", "540", "windowfocus"});
     QTRY_VERIFY_WITH_TIMEOUT(BarLooksInactive(), 10000);
     const auto* title = form_->findChild<QLabel*>("TitleLabel1");
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(192, 192, 192));
