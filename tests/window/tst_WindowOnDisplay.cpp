@@ -317,7 +317,8 @@ void WindowOnDisplayTest::anotherProgramTakesTheFocus()
     QTRY_VERIFY(BarLooksActive());
     other_.start(QNTARO_BARE_WINDOW_PATH, QStringList());
     QVERIFY(other_.waitForStarted());
-    // A window manager gives a new window the focus; without one, the stand-in does.
+    // A window manager gives a new window the focus; without one, the stand-in does,
+    // after moving it off the game's window.
     if (!WindowManagerRuns())
         Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Bare window$", "windowmove",
                  "0", "540", "windowfocus"});
