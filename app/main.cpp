@@ -1,18 +1,21 @@
 // Quintaro: Jacks-or-Better video poker.
+#include "HelpViewer.h"
 #include "MainForm.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The title every box carries as its caption and the taskbar shows.
+    // The caption of every box the game shows and the program's name in the task bar.
     QApplication::setApplicationDisplayName("Quintaro 2.02a");
+    HelpViewer::SetHelpFile("Qntaro20.hlp");
 
-    TForm1 form;
-    // Centred on the screen at every start.
-    form.move(form.screen()->availableGeometry().center() - form.rect().center());
-    form.show();
-    return QApplication::exec();
+    TForm1 Form1; // its creation sets up the table and the start state
+    Form1.show();
+    const int exitCode = QApplication::exec();
+
+    // Closes a help window the program opened; nothing happens when there is none.
+    HelpViewer::Quit();
+    return exitCode;
 }

@@ -1,21 +1,59 @@
 #include "OrvCardz.h"
 
+#include "ErrorBox.h"
+#include "PictureSet.h"
+
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <array>
+#include <QTimer>
 
 namespace {
-// Until the picture set is in, a card is drawn as its index on a plain face.
-constexpr std::array<const char*, 14> RankTexts{
-    "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "Joker"};
-constexpr std::array<const char*, 4> SuitTexts{"\u2660", "\u2666", "\u2663", "\u2665"};
+
+TCardz::PictureLoader& Loader()
+{
+    static TCardz::PictureLoader loader = [](const QString& name, int scale) {
+        return PictureSet::CardPicture(name, scale);
+    };
+    return loader;
+}
+
+// The views share their pictures: each is loaded once, on its first paint.
+QHash<QString, QImage>& Cache()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+const QImage& Picture(const QString& name, int scale)
+{
+    const QString key = name + '@' + QString::number(scale);
+    auto found = Cache().find(key);
+    if (found == Cache().end()) {
+        // Whole 32-bit pixels, opaque, for the bitwise raster operations of the paint.
+        QImage picture = Loader()(name, scale);
+        if (!picture.isNull()) {
+            const qreal ratio = picture.devicePixelRatio();
+            picture = picture.convertToFormat(QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+        }
+        found = Cache().insert(key, picture);
+    }
+    return *found;
+}
+
 } // namespace
 
 TCardz::TCardz(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(CardWidth, CardHeight);
     setMouseTracking(true);
+}
+
+void TCardz::SetPictureLoader(PictureLoader loader)
+{
+    Loader() = std::move(loader);
+    Cache().clear();
 }
 
 void TCardz::SetCard(TCard card)
@@ -42,26 +80,42 @@ void TCardz::SetShowDeck(bool showDeck)
     update();
 }
 
+QString TCardz::PictureName() const
+{
+    return PictureSet::CardPictureName(card_, suit_, showDeck_, deck_);
+}
+
 void TCardz::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (showDeck_) {
-        const bool emptyPlace = deck_ == TDecks::dk_NIL;
-        painter.setPen(Qt::black);
-        painter.setBrush(emptyPlace ? QColor(128, 128, 128) : QColor(30, 60, 160));
-        painter.drawRoundedRect(card, 4, 4);
+    const QString name = PictureName();
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    const QImage& picture = Picture(name, scale);
+    const QImage& mask = Picture("MASK", scale);
+    if (picture.isNull() || mask.isNull()) {
+        ReportMissing(picture.isNull() ? name : QStringLiteral("MASK"));
         return;
     }
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(card, 4, 4);
-    const bool red = suit_ == TCardSuit::csHearts || suit_ == TCardSuit::csDiamonds;
-    painter.setPen(red ? Qt::red : Qt::black);
-    const QString text = QString::fromUtf8(RankTexts[static_cast<std::size_t>(card_)]) + "\n"
-        + QString::fromUtf8(SuitTexts[static_cast<std::size_t>(suit_)]);
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    reportedMissing_.clear();
+
+    // The mask is white only at the cut corners and every picture is black there: the AND
+    // keeps the table under the corners and clears the rest, the OR then puts the picture
+    // onto the cleared part and leaves the corners as they were.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(QPoint(0, 0), mask);
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void TCardz::ReportMissing(const QString& name)
+{
+    if (name == reportedMissing_)
+        return;
+    reportedMissing_ = name;
+    // Not from inside the paint: the box runs an event loop of its own.
+    QTimer::singleShot(0, this, [this, name] {
+        ShowErrorBox(window(), QStringLiteral("Resource %1 not found").arg(name));
+    });
 }
 
 void TCardz::mousePressEvent(QMouseEvent* event)

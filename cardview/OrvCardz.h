@@ -1,9 +1,15 @@
-// TCardz: one playing card on the table, face up or showing its back.
+// TCardz: one playing card on the table, face up or showing its back, 71 x 96 pixels.
+// It paints the picture of its card from the picture set with the corners cut, so that the
+// table shows through there.
 #pragma once
 
 #include "OrvCardzTypes.h"
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class TCardz : public QWidget {
     Q_OBJECT
@@ -25,6 +31,15 @@ public:
     void SetDeck(TDecks deck);
     void SetShowDeck(bool showDeck);
 
+    // The name of the picture the view shows now: its back or its face.
+    QString PictureName() const;
+
+    // Where all views find their pictures ("MASK" included) by name and scale (1, or 2 on
+    // a high-density screen); a null image means the picture is missing. The picture set
+    // by default; tests put in a set with a gap.
+    using PictureLoader = std::function<QImage(const QString& name, int scale)>;
+    static void SetPictureLoader(PictureLoader loader);
+
 signals:
     void Click();
     void MouseMove();
@@ -36,9 +51,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void ReportMissing(const QString& name);
+
     TCard card_ = TCard::cvAce;
     TCardSuit suit_ = TCardSuit::csSpades;
     TDecks deck_ = TDecks::dkDefault;
     bool showDeck_ = false;
     bool pressed_ = false;
+    // The missing picture last reported, so that repainting the same gap does not open
+    // box after box.
+    QString reportedMissing_;
 };

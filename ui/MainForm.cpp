@@ -1,35 +1,81 @@
 #include "MainForm.h"
 
+#include "CursorIndex.h"
+#include "CursorTable.h"
+#include "FlatButton.h"
 #include "GameTexts.h"
 #include "MessageDialogs.h"
 #include "OrvCardz.h"
+#include "PictureSet.h"
+#include "WindowDrag.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolButton>
+#include <QMouseEvent>
+#include <QScreen>
 
 namespace {
+
+const QColor clYellowColour(255, 255, 0);
+const QColor clLimeColour(0, 255, 0);
+const QColor clWhiteColour(255, 255, 255);
+const QColor clSilverColour(192, 192, 192);
 
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect geometry,
-                  QColor colour, bool bold, Qt::Alignment alignment)
+void SetTextColour(QLabel* label, const QColor& colour)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    QFont font = label->font();
-    font.setPointSize(8);
-    font.setBold(bold);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+// A transparent text label. Without a size it sizes itself to its text.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
+                  QSize fixedSize, const QColor& colour, bool bold, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    QFont font = parent->font();
+    font.setBold(bold);
+    label->setFont(font);
+    SetTextColour(label, colour);
+    label->move(position);
+    if (fixedSize.isValid())
+        label->resize(fixedSize);
+    else
+        label->adjustSize();
     return label;
+}
+
+// A picture drawn unscaled at its top-left corner.
+QLabel* MakeImage(QWidget* parent, const QString& name, QRect geometry, const QImage& picture)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setGeometry(geometry);
+    if (!picture.isNull())
+        image->setPixmap(QPixmap::fromImage(picture));
+    return image;
+}
+
+FlatButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
+                       const QString& strip, const QString& hint)
+{
+    auto* button = new FlatButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    std::array<QImage, FlatButton::LookCount> cells;
+    for (int cell = 0; cell < FlatButton::LookCount; ++cell)
+        cells[static_cast<std::size_t>(cell)] = PictureSet::GlyphCell(strip, cell);
+    button->SetGlyphCells(cells);
+    button->setToolTip(hint);
+    return button;
 }
 
 struct PayRowLayout {
@@ -46,56 +92,113 @@ constexpr PayRowLayout PayRowLayouts[9] = {
     {"Jacks or better - 2 : 1", 144},
 };
 
+// The program's cursors, in the order they are loaded.
+const std::vector<CursorTable::Entry> CursorEntries{
+    {CursorIndex::Normal, "PNORMAL"},   {CursorIndex::Hand, "PHAND"},
+    {CursorIndex::Info, "PINFO"},       {CursorIndex::Minimize, "PMINIMIZE"},
+    {CursorIndex::Move, "PMOVE"},       {CursorIndex::Options, "POPTIONS"},
+    {CursorIndex::Exit, "PEXIT"},       {CursorIndex::Nop, "PNOP"},
+    {CursorIndex::Bet, "PBET"},         {CursorIndex::Deal, "PDEAL"},
+    {CursorIndex::Change, "PCHANGE"},
+};
+
+std::optional<CursorTable::Picture> LoadCursorPicture(const QString& name)
+{
+    const auto cursor = PictureSet::Cursor(name);
+    if (!cursor)
+        return std::nullopt;
+    return CursorTable::Picture{cursor->image, cursor->hotspot};
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), game_(*this, clock_, random_)
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(*this, clock_, random_)
 {
     setObjectName("Form1");
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    // The icon's two small pictures only: the window system is handed every picture of the
+    // window's icon at start-up, and the large ones cost time and memory for nothing here.
+    const QIcon programIcon = PictureSet::MainIcon();
+    QIcon windowIcon;
+    for (const int size : {16, 32})
+        windowIcon.addPixmap(programIcon.pixmap(size));
+    setWindowIcon(windowIcon);
     setFixedSize(ClientWidth, ClientHeight);
-    setAutoFillBackground(true);
-    QPalette table = palette();
-    table.setColor(QPalette::Window, QColor(0, 100, 40));
-    setPalette(table);
+    // A small sans serif by pixel size, so that the layout does not depend on the screen's
+    // dots per inch. Liberation Sans in bold fits the pay table's rows in their width.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    // Centred on the screen at every start.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->geometry().center() - rect().center());
+    drag_ = new WindowDrag(this);
     CreateControls();
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::CreateControls()
 {
-    const QColor yellow(255, 255, 0), lime(0, 255, 0), white(255, 255, 255),
-        silver(192, 192, 192);
+    // In stacking order: each control lies above those made before it.
+    Image1 = MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
+    // No picture until the first activation: the background's own blue strip shows.
+    BarImage1 = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
+    BarImage1->setToolTip("Move");
+    BarImage1->installEventFilter(this);
+
+    BetBtn1 = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET", "Change bet amount");
+    MinimizeBtn1 = MakeButton(this, "MinimizeBtn1", {351, 12, 18, 18}, "GLYPH_MINIMIZE",
+                              "Minimize");
+    connect(MinimizeBtn1, &FlatButton::clicked, this, &TForm1::MinimizeBtn1Click);
+    ExitBtn1 = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
+    connect(ExitBtn1, &FlatButton::clicked, this, &TForm1::Exit1Click);
+    MenuBtn1 = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
+
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
-
-    // The title and the two captions size themselves to their text.
-    MakeLabel(this, "TitleLabel1", "Quintaro 2.02", {34, 15, 85, 13}, yellow, true, leftCentre)
-        ->adjustSize();
-    PayoutLabel1 = MakeLabel(this, "PayoutLabel1", "$0", {149, 147, 48, 22}, yellow, true, centre);
-    CashLabel1 = MakeLabel(this, "CashLabel1", "$100", {147, 175, 83, 21}, lime, true, centre);
-    for (int row = 1; row <= 9; ++row) {
+    PayoutLabel1 = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, clYellowColour,
+                             true, centre);
+    PayoutLabel1->setWordWrap(true);
+    CashLabel1 = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, clLimeColour, true,
+                           centre);
+    CashLabel1->setToolTip("Your cash");
+    for (int row = 9; row >= 1; --row) {
         const PayRowLayout& layout = PayRowLayouts[row - 1];
-        payRows_[row] = MakeLabel(this, ("Label" + std::to_string(row)).c_str(), layout.caption,
-                                  {245, layout.top, 140, 13}, silver, true,
+        payRows_[row] = MakeLabel(this, QString("Label%1").arg(row), layout.caption,
+                                  {245, layout.top}, {140, 13}, clSilverColour, true,
                                   Qt::AlignRight | Qt::AlignTop);
     }
-    BetLabel1 = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271, 60, 22}, yellow, true, centre);
-    Label10 = MakeLabel(this, "Label10", "Click on the deck to deal.", {16, 272, 286, 22}, white,
-                        true, leftCentre);
-    MakeLabel(this, "Label11", "Payout:", {106, 151, 36, 13}, white, false, leftCentre)->adjustSize();
-    MakeLabel(this, "Label12", "Cash:", {114, 179, 27, 13}, white, false, leftCentre)->adjustSize();
+    BetLabel1 = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, clYellowColour,
+                          true, centre);
+    Label10 = MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272}, {286, 22},
+                        clWhiteColour, true, leftCentre);
 
-    BetBtn1 = new QToolButton(this);
-    BetBtn1->setObjectName("BetBtn1");
-    BetBtn1->setGeometry(310, 273, 18, 18);
-    BetBtn1->setText("$");
-    BetBtn1->setToolTip("Change bet amount");
+    // They only hold the two bar pictures.
+    InactiveImage1 = MakeImage(this, "InactiveImage1", {17, 253, 126, 14},
+                               PictureSet::WindowPicture("BAR_INACTIVE"));
+    InactiveImage1->hide();
+    ActiveImage1 = MakeImage(this, "ActiveImage1", {182, 275, 115, 14},
+                             PictureSet::WindowPicture("BAR_ACTIVE"));
+    ActiveImage1->hide();
+
+    MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, clWhiteColour, false, leftCentre);
+    MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, clWhiteColour, false, leftCentre);
+    TitleLabel1 = MakeLabel(this, "TitleLabel1", "Quintaro 2.02", {34, 15}, {}, clYellowColour,
+                            true, leftCentre);
+    TitleLabel1->setToolTip("Move");
+    TitleLabel1->installEventFilter(this);
 
     for (int view = 1; view <= 6; ++view) {
         auto* cardz = new TCardz(this);
         cardz->setObjectName(QString("Cardz%1").arg(view));
         const bool deck = view == 6;
         cardz->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
+        cardz->SetCard(TCard::cvAce);
+        cardz->SetSuit(TCardSuit::csSpades);
         cardz->SetShowDeck(true);
         cardz->SetDeck(deck ? TDecks::dkDefault : TDecks::dk_NIL);
         if (deck) {
@@ -107,23 +210,100 @@ void TForm1::CreateControls()
         }
         cardz_[view] = cardz;
     }
+
+    AboutLabel1 = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
+                             "About Quintaro 2.0");
 }
 
 void TForm1::FormCreate()
 {
     game_.ExeDir = GetExeDir();
-    auto* title = findChild<QLabel*>("TitleLabel1");
-    title->setText("Quintaro 2.02b");
-    title->adjustSize();
+    TitleLabel1->setText("Quintaro 2.02b");
+    TitleLabel1->adjustSize();
+    LoadCursors();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
     game_.StartUp();
+    // The look also follows the program as a whole gaining or losing the focus.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    FormActivate();
+                else
+                    FormDeactivate();
+            });
+}
+
+void TForm1::LoadCursors()
+{
+    cursors_ = std::make_unique<CursorTable>(CursorEntries, LoadCursorPicture);
+    // Every control without a cursor of its own shows the window's.
+    SetControlCursor(this, CursorIndex::Normal);
+    SetControlCursor(MenuBtn1, CursorIndex::Options);
+    SetControlCursor(BetBtn1, CursorIndex::Bet);
+    SetControlCursor(TitleLabel1, CursorIndex::Move);
+    SetControlCursor(AboutLabel1, CursorIndex::Info);
+    SetControlCursor(BarImage1, CursorIndex::Move);
+    SetControlCursor(MinimizeBtn1, CursorIndex::Minimize);
+    SetControlCursor(ExitBtn1, CursorIndex::Exit);
+    for (int slot = 1; slot <= 5; ++slot)
+        SetControlCursor(cardz_[slot], CursorIndex::Nop);
+    SetControlCursor(cardz_[6], CursorIndex::Deal);
+}
+
+void TForm1::SetControlCursor(QWidget* control, int cursorIndex)
+{
+    control->setProperty(CursorIndexProperty, cursorIndex);
+    control->setCursor(cursors_->Cursor(cursorIndex));
 }
 
 std::string TForm1::GetExeDir()
 {
     return (QCoreApplication::applicationDirPath() + "/").toStdString();
 }
+
+void TForm1::FormActivate()
+{
+    BarImage1->setPixmap(ActiveImage1->pixmap());
+    SetTextColour(TitleLabel1, clYellowColour);
+}
+
+void TForm1::FormDeactivate()
+{
+    BarImage1->setPixmap(InactiveImage1->pixmap());
+    SetTextColour(TitleLabel1, clSilverColour);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // The window becoming or ceasing to be the program's active window, for instance
+    // while one of its message boxes is open.
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else
+            FormDeactivate();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == BarImage1 || watched == TitleLabel1)
+        && event->type() == QEvent::MouseButtonPress) {
+        BarImage1MouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::BarImage1MouseDown(QWidget* sender, const QMouseEvent& event)
+{
+    drag_->Start(sender, event);
+}
+
+void TForm1::MinimizeBtn1Click() { showMinimized(); }
+void TForm1::Exit1Click() { close(); }
 
 void TForm1::SetCardzCard(int view, TCard card) { cardz_[view]->SetCard(card); }
 void TForm1::SetCardzSuit(int view, TCardSuit suit) { cardz_[view]->SetSuit(suit); }
@@ -135,16 +315,14 @@ void TForm1::SetCardzHint(int view, const std::string& hint)
     cardz_[view]->setToolTip(ToQString(hint));
 }
 
-void TForm1::SetCardzCursor(int, int)
+void TForm1::SetCardzCursor(int view, int cursorIndex)
 {
-    // The program's own cursors are installed together with the window's real look.
+    SetControlCursor(cardz_[view], cursorIndex);
 }
 
 void TForm1::SetPayRowColour(int row, LabelColour colour)
 {
-    QPalette palette = payRows_[row]->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
-    payRows_[row]->setPalette(palette);
+    SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
 }
 
 void TForm1::SetStatusCaption(const std::string& text) { Label10->setText(ToQString(text)); }

@@ -8,9 +8,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class CursorTable;
+class FlatButton;
 class QLabel;
-class QToolButton;
+class QMouseEvent;
 class TCardz;
+class WindowDrag;
 
 class TForm1 : public QWidget, public TableView {
     Q_OBJECT
@@ -18,10 +23,15 @@ class TForm1 : public QWidget, public TableView {
 public:
     static constexpr int ClientWidth = 402;
     static constexpr int ClientHeight = 302;
+    // The name of the dynamic property that holds the cursor-table index a control shows.
+    static constexpr const char* CursorIndexProperty = "cursorIndex";
 
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     GameEngine& Game() { return game_; }
+    const CursorTable& Cursors() const { return *cursors_; }
+    const WindowDrag& Drag() const { return *drag_; }
 
     // TableView
     void SetCardzCard(int view, TCard card) override;
@@ -40,20 +50,46 @@ public:
     void ShowMessage(const std::string& text) override;
     void CloseWindow() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void FormCreate();
+    void LoadCursors();
+    void SetControlCursor(QWidget* control, int cursorIndex);
     static std::string GetExeDir();
+
+    // The title bar's look: blue bar and yellow title while the program is active,
+    // grey and silver while it is not.
+    void FormActivate();
+    void FormDeactivate();
+    // A press on the title bar or the title text drags the window.
+    void BarImage1MouseDown(QWidget* sender, const QMouseEvent& event);
+    void MinimizeBtn1Click();
+    void Exit1Click();
 
     SystemClock clock_;
     MersenneRandom random_;
     GameEngine game_;
+    std::unique_ptr<CursorTable> cursors_;
+    WindowDrag* drag_ = nullptr;
 
+    QLabel* Image1 = nullptr;
+    QLabel* BarImage1 = nullptr;
+    QLabel* InactiveImage1 = nullptr;
+    QLabel* ActiveImage1 = nullptr;
+    QLabel* TitleLabel1 = nullptr;
+    FlatButton* MenuBtn1 = nullptr;
+    FlatButton* MinimizeBtn1 = nullptr;
+    FlatButton* ExitBtn1 = nullptr;
+    FlatButton* BetBtn1 = nullptr;
+    FlatButton* AboutLabel1 = nullptr;
     OneBasedArray<TCardz*, 6> cardz_{};    // Cardz1..Cardz6
     OneBasedArray<QLabel*, 9> payRows_{};  // Label1..Label9
     QLabel* Label10 = nullptr;             // the status line
     QLabel* CashLabel1 = nullptr;
     QLabel* PayoutLabel1 = nullptr;
     QLabel* BetLabel1 = nullptr;
-    QToolButton* BetBtn1 = nullptr;
 };

@@ -1,0 +1,18 @@
+#include "CursorTable.h"
+
+#include <QPixmap>
+
+CursorTable::CursorTable(const std::vector<Entry>& entries, const Loader& load)
+{
+    for (const Entry& entry : entries) {
+        const std::optional<Picture> picture = load(entry.name);
+        if (picture && !picture->image.isNull())
+            cursors_.insert(entry.index, QCursor(QPixmap::fromImage(picture->image),
+                                                 picture->hotspot.x(), picture->hotspot.y()));
+    }
+}
+
+QCursor CursorTable::Cursor(int index) const
+{
+    return cursors_.value(index, QCursor(Qt::ArrowCursor));
+}

@@ -1,0 +1,77 @@
+#include "FlatButton.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+
+FlatButton::FlatButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The menu opens on the press itself, as a drop-down, not after a long press.
+    setPopupMode(QToolButton::InstantPopup);
+}
+
+void FlatButton::SetGlyphCells(const std::array<QImage, LookCount>& cells)
+{
+    cells_ = cells;
+    update();
+}
+
+void FlatButton::SetDropdownMenu(QMenu* menu) { setMenu(menu); }
+
+FlatButton::Look FlatButton::CurrentLook() const
+{
+    if (!isEnabled())
+        return Look::Disabled;
+    if (isDown()) // also while the drop-down menu is open
+        return Look::Pressed;
+    if (isCheckable() && isChecked())
+        return Look::Latched;
+    // Hot only while one of the program's windows has the focus. While a press that
+    // began here is held, the button keeps the mouse: ask where the pointer really is.
+    if (underMouse() && rect().contains(mapFromGlobal(QCursor::pos()))
+        && QApplication::activeWindow())
+        return Look::Hot;
+    return Look::Normal;
+}
+
+QPoint FlatButton::GlyphOrigin() const
+{
+    const QSize cell = cells_[0].size();
+    QPoint origin((width() - cell.width() + 1) / 2, (height() - cell.height() + 1) / 2);
+    if (CurrentLook() == Look::Pressed)
+        origin += QPoint(1, 1);
+    return origin;
+}
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    const QImage& cell = cells_[static_cast<std::size_t>(CurrentLook())];
+    if (cell.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(GlyphOrigin(), cell);
+}
+
+void FlatButton::changeEvent(QEvent* event)
+{
+    // The hot look depends on whether the program is active.
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QToolButton::changeEvent(event);
+}
+
+void FlatButton::enterEvent(QEnterEvent* event)
+{
+    QToolButton::enterEvent(event);
+    update();
+}
+
+void FlatButton::leaveEvent(QEvent* event)
+{
+    QToolButton::leaveEvent(event);
+    update();
+}

@@ -1,0 +1,237 @@
+// The card view: which picture it paints, its cut corners, its size, a missing picture.
+#include "OrvCardz.h"
+#include "PictureSet.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QColor Table(200, 0, 200); // a colour no card picture has at its corners
+
+// True at the twelve corner pixels that the table shows through.
+bool IsCutCorner(int x, int y)
+{
+    static const QList<QPoint> corners{{0, 0},  {1, 0},  {0, 1},  {69, 0},  {70, 0},  {70, 1},
+                                       {0, 94}, {0, 95}, {1, 95}, {70, 94}, {69, 95}, {70, 95}};
+    return corners.contains(QPoint(x, y));
+}
+
+// A table of one colour with one card view on it.
+struct TableWithCard {
+    QWidget table;
+    TCardz* card;
+    TableWithCard()
+    {
+        table.resize(100, 120);
+        table.setAutoFillBackground(true);
+        QPalette palette = table.palette();
+        palette.setColor(QPalette::Window, Table);
+        table.setPalette(palette);
+        card = new TCardz(&table);
+        card->move(10, 10);
+    }
+    QImage CardOnTable() { return table.grab(QRect(10, 10, 71, 96)).toImage(); }
+};
+
+} // namespace
+
+class CardViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TCardz::SetPictureLoader(&PictureSet::CardPicture); }
+
+    void aNewViewShowsTheAceOfSpadesAtTheFixedSize();
+    void backsAreNamedByDeck_data();
+    void backsAreNamedByDeck();
+    void facesAreNamedBySuitBaseAndValue_data();
+    void facesAreNamedBySuitBaseAndValue();
+    void paintsThePictureWithTheTableInTheCorners_data();
+    void paintsThePictureWithTheTableInTheCorners();
+    void everyWriteRepaints();
+    void aMissingPictureShowsTheErrorAndPaintsNothing();
+};
+
+void CardViewTest::aNewViewShowsTheAceOfSpadesAtTheFixedSize()
+{
+    TCardz card;
+    QCOMPARE(card.PictureName(), QString("CARD_40"));
+    QCOMPARE(card.size(), QSize(71, 96));
+    card.resize(100, 120);
+    card.setGeometry(0, 0, 100, 50);
+    QCOMPARE(card.size(), QSize(71, 96));
+}
+
+void CardViewTest::backsAreNamedByDeck_data()
+{
+    QTest::addColumn<int>("deck");
+    QTest::addColumn<QString>("name");
+    const char* names[] = {"DECK_ORVLOGO", "DECK_STD1",    "DECK_STD2",    "DECK_STD3",
+                           "DECK_FISHES1", "DECK_FISHES2", "DECK_BEACH",   "DECK_MUSIC",
+                           "DECK_NIL",     "DECK_O",       "DECK_X",       "DECK_DIAMONDS",
+                           "DECK_LEAVES1", "DECK_LEAVES2", "DECK_ROBOT",   "DECK_ROSES",
+                           "DECK_SHELL",   "DECK_CASTLE",  "DECK_HAND"};
+    for (int deck = 0; deck <= static_cast<int>(TDecks::dkHand); ++deck)
+        QTest::newRow(names[deck]) << deck << QString(names[deck]);
+}
+
+void CardViewTest::backsAreNamedByDeck()
+{
+    QFETCH(int, deck);
+    QFETCH(QString, name);
+    TCardz card;
+    card.SetDeck(static_cast<TDecks>(deck));
+    card.SetShowDeck(true);
+    // Face value and suit play no part while the back is shown.
+    for (const TCard value : {TCard::cvAce, TCard::cvKing, TCard::cvJoker}) {
+        card.SetCard(value);
+        card.SetSuit(TCardSuit::csHearts);
+        QCOMPARE(card.PictureName(), name);
+    }
+    QVERIFY(!PictureSet::CardPicture(name).isNull());
+}
+
+void CardViewTest::facesAreNamedBySuitBaseAndValue_data()
+{
+    QTest::addColumn<int>("suit");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name");
+    struct Suit {
+        const char* name;
+        int base;
+        int joker;
+    };
+    const Suit suits[] = {{"spades", 40, 54}, {"diamonds", 14, 53}, {"clubs", 27, 54},
+                          {"hearts", 1, 53}};
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int value = 0; value <= static_cast<int>(TCard::cvJoker); ++value) {
+            const int number = value == 13 ? suits[suit].joker : suits[suit].base + value;
+            QTest::addRow("%s %d", suits[suit].name, value)
+                << suit << value << QString("CARD_%1").arg(number);
+        }
+    }
+}
+
+void CardViewTest::facesAreNamedBySuitBaseAndValue()
+{
+    QFETCH(int, suit);
+    QFETCH(int, value);
+    QFETCH(QString, name);
+    TCardz card;
+    card.SetCard(static_cast<TCard>(value));
+    card.SetSuit(static_cast<TCardSuit>(suit));
+    card.SetShowDeck(false);
+    // The back plays no part while the face is shown.
+    card.SetDeck(TDecks::dkBeach);
+    QCOMPARE(card.PictureName(), name);
+    QVERIFY(!PictureSet::CardPicture(name).isNull());
+}
+
+void CardViewTest::paintsThePictureWithTheTableInTheCorners_data()
+{
+    QTest::addColumn<bool>("showDeck");
+    QTest::addColumn<int>("deck");
+    QTest::newRow("ace of spades") << false << 0;
+    QTest::newRow("default back, 256 colours") << true << static_cast<int>(TDecks::dkDefault);
+    QTest::newRow("empty place") << true << static_cast<int>(TDecks::dk_NIL);
+}
+
+void CardViewTest::paintsThePictureWithTheTableInTheCorners()
+{
+    QFETCH(bool, showDeck);
+    QFETCH(int, deck);
+    TableWithCard fixture;
+    fixture.card->SetDeck(static_cast<TDecks>(deck));
+    fixture.card->SetShowDeck(showDeck);
+    const QImage shown = fixture.CardOnTable();
+    const QImage picture =
+        PictureSet::CardPicture(fixture.card->PictureName()).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 96; ++y) {
+        for (int x = 0; x < 71; ++x) {
+            const QColor expected = IsCutCorner(x, y) ? Table : picture.pixelColor(x, y);
+            if (shown.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QString("pixel (%1, %2) is %3, not %4")
+                                     .arg(x).arg(y)
+                                     .arg(shown.pixelColor(x, y).name(), expected.name())));
+        }
+    }
+}
+
+void CardViewTest::everyWriteRepaints()
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    TCardz card;
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.installEventFilter(&counter);
+    const std::function<void()> writes[] = {
+        [&] { card.SetCard(card.Card()); }, [&] { card.SetSuit(card.Suit()); },
+        [&] { card.SetDeck(card.Deck()); }, [&] { card.SetShowDeck(card.ShowDeck()); }};
+    for (const auto& write : writes) {
+        const int before = counter.paints;
+        write();
+        QTRY_VERIFY(counter.paints > before);
+    }
+}
+
+void CardViewTest::aMissingPictureShowsTheErrorAndPaintsNothing()
+{
+    TCardz::SetPictureLoader([](const QString& name, int scale) {
+        return name == "CARD_40" ? QImage() : PictureSet::CardPicture(name, scale);
+    });
+    TableWithCard fixture;
+    fixture.table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.table));
+
+    QString text, caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int boxes = 0;
+    // Answers every box that opens; a second paint of the same gap must not open another.
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            text = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+            box->accept();
+        }
+    });
+    answerer.start(20);
+    QTRY_COMPARE(boxes, 1);
+    QCOMPARE(text, QString("Resource CARD_40 not found"));
+    QCOMPARE(caption, QString("Quintaro 2.02a"));
+    QCOMPARE(icon, QMessageBox::Critical);
+
+    const QImage shown = fixture.CardOnTable();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QCOMPARE(shown.pixelColor(x, y), Table);
+    fixture.card->repaint();
+    QTest::qWait(100);
+    QCOMPARE(boxes, 1);
+
+    // A card whose picture exists paints again.
+    fixture.card->SetCard(TCard::cvKing);
+    QCOMPARE(fixture.CardOnTable().pixelColor(35, 48),
+             PictureSet::CardPicture("CARD_52").pixelColor(35, 48));
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("Quintaro 2.02a");
+    CardViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_CardView.moc"
