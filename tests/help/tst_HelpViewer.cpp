@@ -1,9 +1,9 @@
 // The help layer: finding the document whatever the letter case, showing it at a topic,
 // saying so when it is missing, and closing at the end of the program.
+#include "DocumentAnchors.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -37,19 +36,6 @@ void WriteFile(const QString& path, const QByteArray& contents)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
-}
-
-// The top of the block that holds the anchor, in document coordinates; -1 when none does.
-int AnchorTop(QTextDocument* document, const QString& anchor)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        bool here = block.charFormat().anchorNames().contains(anchor);
-        for (auto it = block.begin(); !here && !it.atEnd(); ++it)
-            here = it.fragment().charFormat().anchorNames().contains(anchor);
-        if (here)
-            return qRound(document->documentLayout()->blockBoundingRect(block).top());
-    }
-    return -1;
 }
 
 struct SeenBox {
