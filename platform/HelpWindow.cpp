@@ -90,6 +90,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? tr("Help") : title);
     });
+    // Made now, so that the first "not on this page" does not shrink the page.
     statusBar();
 }
 
