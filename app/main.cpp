@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     help.SetHelpFile("Qntaro20.hlp");
 
     TForm1 Form1; // its creation sets up the table and the start state
+    Form1.SetHelpViewer(&help);
     Form1.show();
     const int exitCode = QApplication::exec();
 

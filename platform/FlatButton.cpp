@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 FlatButton::FlatButton(QWidget* parent) : QToolButton(parent)
@@ -10,8 +11,6 @@ FlatButton::FlatButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The menu opens on the press itself, as a drop-down, not after a long press.
-    setPopupMode(QToolButton::InstantPopup);
 }
 
 void FlatButton::SetGlyphCells(const std::array<QImage, LookCount>& cells)
@@ -20,7 +19,28 @@ void FlatButton::SetGlyphCells(const std::array<QImage, LookCount>& cells)
     update();
 }
 
-void FlatButton::SetDropdownMenu(QMenu* menu) { setMenu(menu); }
+void FlatButton::SetDropdownMenu(QMenu* menu)
+{
+    if (dropdown_)
+        disconnect(dropdown_, nullptr, this, nullptr);
+    dropdown_ = menu;
+    // The button looks pressed for as long as its menu is open.
+    if (dropdown_)
+        connect(dropdown_, &QMenu::aboutToHide, this, [this] { setDown(false); });
+}
+
+void FlatButton::mousePressEvent(QMouseEvent* event)
+{
+    if (!dropdown_ || event->button() != Qt::LeftButton) {
+        if (!dropdown_)
+            QToolButton::mousePressEvent(event);
+        return; // the other mouse buttons do nothing on a drop-down button
+    }
+    // Opened on the press itself, below the button's lower-left corner. popup() rather
+    // than exec(): the press handler returns and the menu runs in the program's own loop.
+    setDown(true);
+    dropdown_->popup(mapToGlobal(QPoint(0, height())));
+}
 
 FlatButton::Look FlatButton::CurrentLook() const
 {

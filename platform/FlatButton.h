@@ -26,6 +26,7 @@ public:
 
     // Opened below the button when the left mouse button goes down on it; none by default.
     void SetDropdownMenu(QMenu* menu);
+    QMenu* DropdownMenu() const { return dropdown_; }
 
     Look CurrentLook() const;
     // Where the current cell is drawn, in the button's coordinates.
@@ -36,7 +37,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::array<QImage, LookCount> cells_;
+    QMenu* dropdown_ = nullptr;
 };

@@ -2,7 +2,13 @@
 
 #include "CursorIndex.h"
 #include "CursorTable.h"
+#include "ErrorBox.h"
 #include "FlatButton.h"
+#include "GameMenus.h"
+#include "HelpViewer.h"
+#include "PlatformError.h"
+#include "SavedGameFile.h"
+#include "WinAbout.h"
 #include "GameTexts.h"
 #include "MessageDialogs.h"
 #include "OrvCardz.h"
@@ -157,6 +163,7 @@ void TForm1::CreateControls()
     ExitBtn1 = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
     connect(ExitBtn1, &FlatButton::clicked, this, &TForm1::Exit1Click);
     MenuBtn1 = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
+    CreateMenus();
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
@@ -213,6 +220,30 @@ void TForm1::CreateControls()
 
     AboutLabel1 = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
                              "About Quintaro 2.0");
+    connect(AboutLabel1, &FlatButton::clicked, this, &TForm1::About1Click);
+
+    WinAbout1 = new TWinAbout(this);
+    WinAbout1->setObjectName("WinAbout1");
+    WinAbout1->SetIcon(PictureSet::MainIcon());
+}
+
+void TForm1::CreateMenus()
+{
+    menus_ = new GameMenus(this);
+    MenuBtn1->SetDropdownMenu(menus_->OptMenu1);
+    BetBtn1->SetDropdownMenu(menus_->BetMenu1);
+    connect(menus_->New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(menus_->Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(menus_->SaveGame1, &QAction::triggered, this, &TForm1::SaveGame1Click);
+    for (QAction* item : menus_->DeckItems)
+        connect(item, &QAction::triggered, this, [this, item] { ChangeDeckClick(item); });
+    connect(menus_->Rules1, &QAction::triggered, this, &TForm1::Rules1Click);
+    connect(menus_->About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(menus_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(menus_->BetItems[0], &QAction::triggered, this, &TForm1::BetMnu1Click);
+    connect(menus_->BetItems[1], &QAction::triggered, this, &TForm1::BetMnu2Click);
+    connect(menus_->BetItems[2], &QAction::triggered, this, &TForm1::BetMnu3Click);
+    connect(menus_->BetItems[3], &QAction::triggered, this, &TForm1::BetMnu4Click);
 }
 
 void TForm1::FormCreate()
@@ -220,6 +251,9 @@ void TForm1::FormCreate()
     game_.ExeDir = GetExeDir();
     TitleLabel1->setText("Quintaro 2.02b");
     TitleLabel1->adjustSize();
+    WinAbout1->AppTitle = "Quintaro 2.02b";
+    WinAbout1->Caption = QString("Quintaro 2.02b - ") + CopyrightNotice;
+    WinAbout1->Text = CopyrightNotice;
     LoadCursors();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
@@ -304,6 +338,53 @@ void TForm1::BarImage1MouseDown(QWidget* sender, const QMouseEvent& event)
 
 void TForm1::MinimizeBtn1Click() { showMinimized(); }
 void TForm1::Exit1Click() { close(); }
+
+void TForm1::New1Click() { game_.NewGame(); }
+
+// Backup and restore report a file that cannot be written or a value that is not a number
+// in the error box, with a full stop; what was done before the failure stays done.
+void TForm1::Open1Click()
+{
+    try {
+        ReadINIFile(game_, *this, [this](int item) {
+            menus_->BetItems[std::size_t(item - 1)]->setChecked(true);
+        });
+    } catch (const PlatformError& error) {
+        ShowErrorBox(this, QString::fromStdString(ErrorBoxText(error)));
+    }
+}
+
+void TForm1::SaveGame1Click()
+{
+    try {
+        SaveINIFile(game_);
+    } catch (const PlatformError& error) {
+        ShowErrorBox(this, QString::fromStdString(ErrorBoxText(error)));
+    }
+}
+
+void TForm1::ChangeDeckClick(QAction* sender)
+{
+    sender->setChecked(true);
+    game_.ChangeDeck(GameMenus::DeckOf(sender));
+}
+
+void TForm1::Rules1Click()
+{
+    if (!help_)
+        return;
+    help_->SetHelpFile("Qntaro20.HLP");
+    help_->JumpToContext("IDH_110", this);
+}
+
+void TForm1::About1Click() { WinAbout1->Execute(); }
+
+void TForm1::BetMnuClick(int item)
+{
+    QAction* betItem = menus_->BetItems[std::size_t(item - 1)];
+    betItem->setChecked(true);
+    game_.ChangeBet(GameMenus::Stakes[std::size_t(item - 1)]);
+}
 
 void TForm1::SetCardzCard(int view, TCard card) { cardz_[view]->SetCard(card); }
 void TForm1::SetCardzSuit(int view, TCardSuit suit) { cardz_[view]->SetSuit(suit); }

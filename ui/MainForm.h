@@ -12,6 +12,10 @@
 
 class CursorTable;
 class FlatButton;
+class GameMenus;
+class HelpViewer;
+class QAction;
+class TWinAbout;
 class QLabel;
 class QMouseEvent;
 class TCardz;
@@ -29,7 +33,14 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The maker's notice, in the About box and the tray icon's hint.
+    static constexpr const char* CopyrightNotice = "Copyright \u00a9 2026 the Quintaro developers";
+
     GameEngine& Game() { return game_; }
+    GameMenus& Menus() { return *menus_; }
+    TWinAbout& About() { return *WinAbout1; }
+    // The program's help, which Help > Contents opens; none until the program hands it over.
+    void SetHelpViewer(HelpViewer* help) { help_ = help; }
     const CursorTable& Cursors() const { return *cursors_; }
     const WindowDrag& Drag() const { return *drag_; }
 
@@ -68,13 +79,30 @@ private:
     // A press on the title bar or the title text drags the window.
     void BarImage1MouseDown(QWidget* sender, const QMouseEvent& event);
     void MinimizeBtn1Click();
+
+    // The menu commands.
+    void New1Click();
+    void Open1Click();
+    void SaveGame1Click();
+    void ChangeDeckClick(QAction* sender);
+    void Rules1Click();
+    void About1Click();
     void Exit1Click();
+    void BetMnu1Click() { BetMnuClick(1); }
+    void BetMnu2Click() { BetMnuClick(2); }
+    void BetMnu3Click() { BetMnuClick(3); }
+    void BetMnu4Click() { BetMnuClick(4); }
+    void BetMnuClick(int item);
+    void CreateMenus();
 
     SystemClock clock_;
     MersenneRandom random_;
     GameEngine game_;
     std::unique_ptr<CursorTable> cursors_;
     WindowDrag* drag_ = nullptr;
+    GameMenus* menus_ = nullptr;
+    TWinAbout* WinAbout1 = nullptr;
+    HelpViewer* help_ = nullptr;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

@@ -78,7 +78,7 @@ void MainWindowLayoutTest::controlsAreStackedInTheLayoutsOrder()
     TForm1 form;
     QStringList stacked;
     for (const QObject* child : form.children())
-        if (child->isWidgetType())
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow()) // not the menus
             stacked << child->objectName();
     QCOMPARE(stacked, order);
     form.show();

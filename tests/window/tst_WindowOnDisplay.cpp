@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QMenu>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -251,6 +252,17 @@ void WindowOnDisplayTest::buttonLooksOnHoverAndPress()
     QTRY_COMPARE(OnScreen(geometry), Expected(strip, hot, geometry, origin));
     Xdotool({"mousedown", "1"});
     QTRY_COMPARE(OnScreen(geometry), Expected(strip, pressed, geometry, origin + QPoint(1, 1)));
+    if (const QMenu* menu = button->DropdownMenu()) {
+        // Its menu drops down below the button on the press; Escape closes it again.
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), form_->mapToGlobal(geometry.bottomLeft() + QPoint(0, 1)));
+        Xdotool({"mouseup", "1"});
+        Xdotool({"key", "Escape"});
+        QTRY_VERIFY(!menu->isVisible());
+        MoveMouseTo({5, 5});
+        QTRY_COMPARE(OnScreen(geometry), Expected(strip, normal, geometry, origin));
+        return;
+    }
     // Still held but off the button: no longer pressed; released there, it does nothing.
     MoveMouseTo(form_->mapToGlobal(QPoint(235, 150)));
     QTRY_COMPARE(OnScreen(geometry), Expected(strip, normal, geometry, origin));
