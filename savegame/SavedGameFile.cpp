@@ -3,6 +3,10 @@
 #include "IniFile.h"
 #include "StrToInt.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -25,16 +29,36 @@ int BetMenuItem(std::int32_t bet)
     }
 }
 
+// The player may write to the directory: the system lets us, and its owner's write
+// permission is on. The second test is how the profile layer reads a player's read-only
+// mark, which then holds for an administrator too.
+bool IsWritableDirectory(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable() && info.permission(QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 std::string SavedGamePath(const GameEngine& game)
 {
-    return game.ExeDir + GameEngine::IniFileName;
+    const std::string besideExecutable = game.ExeDir + GameEngine::IniFileName;
+    if (IsWritableDirectory(QString::fromStdString(game.ExeDir)))
+        return besideExecutable;
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a home there is no data directory; the backup then reports the executable's.
+    if (dataDir.isEmpty())
+        return besideExecutable;
+    return (dataDir + '/' + GameEngine::IniFileName).toStdString();
 }
 
 void SaveINIFile(const GameEngine& game)
 {
-    IniFile file(SavedGamePath(game));
+    const std::string path = SavedGamePath(game);
+    // The player's data directory may not exist yet; if it cannot be made, the write below
+    // reports the path.
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    IniFile file(path);
     SaveINIFile(game, file);
 }
 

@@ -1,4 +1,4 @@
-// Backup and restore of the player's cash and stake in "Quintaro.ini" beside the executable:
+// Backup and restore of the player's cash and stake in "Quintaro.ini" (where: SavedGamePath):
 // section "Game", keys "Cash" and "Bet", decimal numbers. The option menu's "Backup Game" and
 // "Restore Game" commands run them; a PlatformError they throw ends the command, and what was
 // done before it stays done.
@@ -14,10 +14,16 @@
 // Checks bet menu item 1..4 (the stakes $1, $2, $5, $10); the window provides it.
 using CheckBetMenuItem = std::function<void(int betMenuItem)>;
 
-// ExeDir followed by the file name.
+// Where backup and restore find the file, worked out anew on every call: beside the
+// executable (ExeDir followed by the file name) when the player may write to that directory,
+// as in a build tree or a copy in the home directory. An installed game sits in a system
+// directory that the player cannot write, so there the file lives in the player's data
+// directory, QStandardPaths::AppDataLocation (~/.local/share/quintaro with the application
+// name "quintaro"), under the same name.
 std::string SavedGamePath(const GameEngine& game);
 
-// Writes "Cash" and then "Bet". Throws PlatformError "Unable to write to <path>"; when the
+// Writes "Cash" and then "Bet", making the player's data directory first when the file
+// lives there. Throws PlatformError "Unable to write to <path>"; when the
 // "Cash" write fails, "Bet" is not written. The game itself is not changed.
 void SaveINIFile(const GameEngine& game);
 void SaveINIFile(const GameEngine& game, IniProfile& profile);

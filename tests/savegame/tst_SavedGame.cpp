@@ -1,5 +1,5 @@
-// Backup and restore of cash and stake: the file they write, what a restore changes, and
-// what each failure leaves behind.
+// Backup and restore of cash and stake: where the file lives, the file they write, what a
+// restore changes, and what each failure leaves behind.
 #include "EngineFixture.h"
 #include "IniProfile.h"
 #include "PlatformError.h"
@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,8 +36,18 @@ struct SavedGameFixture : EngineFixture {
     CheckBetMenuItem checkItem = [this](int item) { checkedItems.push_back(item); };
 
     SavedGameFixture() { engine.ExeDir = dir.path().toStdString() + "/"; }
+    ~SavedGameFixture() { SetDirWritable(true); }
 
     QString Path() const { return dir.filePath("Quintaro.ini"); }
+
+    // Turns the owner's write permission of the executable's directory off or on: that marks
+    // it read-only for an administrator as well.
+    bool SetDirWritable(bool writable) const
+    {
+        const auto readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        return QFile::setPermissions(dir.path(), writable ? readAndEnter | QFileDevice::WriteOwner
+                                                          : readAndEnter);
+    }
 
     // Runs a command that must fail, and gives its message.
     template <typename Command>
@@ -88,10 +99,21 @@ const QByteArray SharedFile = "; Saved by hand before the tournament\r\n"
 
 } // namespace
 
+// The player's data home, the directory above the application's data directory, is a
+// temporary directory of the test's own.
 class SavedGameTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir dataHome_;
+
+    QString DataDir() const { return dataHome_.filePath("quintaro"); }
+
 private slots:
+    void initTestCase();
+    void init();
+    void pathFollowsTheExecutablesDirectory_data();
+    void pathFollowsTheExecutablesDirectory();
+    void lockedExecutableDirectoryKeepsTheGameInTheDataDirectory();
     void backupThenRestoreGivesTheSameCashAndBet();
     void backupKeepsTheRestOfTheFile();
     void restoreTakesTheStoredValues_data();
@@ -102,6 +124,71 @@ private slots:
     void backupRefused();
     void backupStopsAtTheFailingWrite();
 };
+
+void SavedGameTest::initTestCase()
+{
+    QVERIFY(dataHome_.isValid());
+    QCoreApplication::setApplicationName("quintaro");
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), DataDir());
+}
+
+void SavedGameTest::init()
+{
+    QFile::remove(DataDir());
+    QVERIFY(QDir(DataDir()).removeRecursively());
+}
+
+void SavedGameTest::pathFollowsTheExecutablesDirectory_data()
+{
+    QTest::addColumn<QString>("exeDir"); // what the executable's directory is
+    QTest::addColumn<bool>("beside");    // else in the data directory
+    QTest::newRow("writable directory") << "" << true;
+    QTest::newRow("no write permission") << "locked" << false;
+    QTest::newRow("missing directory") << "gone" << false;
+    QTest::newRow("a file, not a directory") << "file" << false;
+}
+
+void SavedGameTest::pathFollowsTheExecutablesDirectory()
+{
+    QFETCH(QString, exeDir);
+    QFETCH(bool, beside);
+    SavedGameFixture f;
+    QString dir = f.dir.path();
+    if (exeDir == "locked") {
+        QVERIFY(f.SetDirWritable(false));
+    } else if (exeDir == "gone") {
+        dir = f.dir.filePath("gone");
+    } else if (exeDir == "file") {
+        dir = f.dir.filePath("file");
+        WriteBytes(dir, SharedFile);
+    }
+    f.engine.ExeDir = dir.toStdString() + "/";
+
+    const QString expected = (beside ? dir : DataDir()) + "/Quintaro.ini";
+    QCOMPARE(QString::fromStdString(SavedGamePath(f.engine)), expected);
+}
+
+// An installed game: the backup makes the data directory and writes there, the restore reads
+// from there, and a file beside the executable is neither written nor read.
+void SavedGameTest::lockedExecutableDirectoryKeepsTheGameInTheDataDirectory()
+{
+    SavedGameFixture f;
+    WriteBytes(f.Path(), "[Game]\r\nCash=999\r\nBet=10\r\n");
+    QVERIFY(f.SetDirWritable(false));
+    f.engine.Cash = 250;
+    f.engine.Bet = 5;
+
+    SaveINIFile(f.engine);
+    QCOMPARE(ReadBytes(DataDir() + "/Quintaro.ini"), QByteArray("[Game]\r\nCash=250\r\nBet=5\r\n"));
+    QCOMPARE(ReadBytes(f.Path()), QByteArray("[Game]\r\nCash=999\r\nBet=10\r\n"));
+
+    f.engine.Cash = 3;
+    f.engine.Bet = 1;
+    ReadINIFile(f.engine, f.table, f.checkItem);
+    QCOMPARE(f.engine.Cash, 250);
+    QCOMPARE(f.engine.Bet, 5);
+}
 
 void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
 {
@@ -270,9 +357,9 @@ void SavedGameTest::restoreStopsAtABadValue()
 
 void SavedGameTest::backupRefused_data()
 {
-    QTest::addColumn<bool>("readOnlyFile"); // else the executable's directory is a regular file
-    QTest::newRow("read-only file") << true;
-    QTest::newRow("directory is not a directory") << false;
+    QTest::addColumn<bool>("readOnlyFile"); // else the data directory cannot be made
+    QTest::newRow("read-only file beside the executable") << true;
+    QTest::newRow("data directory cannot be made") << false;
 }
 
 void SavedGameTest::backupRefused()
@@ -284,17 +371,21 @@ void SavedGameTest::backupRefused()
         WriteBytes(f.Path(), SharedFile);
         QVERIFY(QFile::setPermissions(f.Path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     } else {
+        // The executable's directory is a file, and so is the place of the data directory.
         watched = f.dir.filePath("Games");
         WriteBytes(watched, SharedFile);
         f.engine.ExeDir = watched.toStdString() + "/";
+        WriteBytes(DataDir(), SharedFile);
     }
     f.engine.Cash = 250;
     f.engine.Bet = 2;
     f.table.calls.clear();
 
-    QCOMPARE(f.Failure([&] { SaveINIFile(f.engine); }),
-             "Unable to write to " + QString::fromStdString(f.engine.ExeDir) + "Quintaro.ini");
+    const QString path = readOnlyFile ? f.Path() : DataDir() + "/Quintaro.ini";
+    QCOMPARE(f.Failure([&] { SaveINIFile(f.engine); }), "Unable to write to " + path);
     QCOMPARE(ReadBytes(watched), SharedFile);
+    if (!readOnlyFile)
+        QCOMPARE(ReadBytes(DataDir()), SharedFile);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
     QCOMPARE(f.engine.Cash, 250);
     QCOMPARE(f.engine.Bet, 2);
