@@ -1,12 +1,25 @@
 // Quintaro: Jacks-or-Better video poker.
+#include "CommandLine.h"
 #include "HelpViewer.h"
 #include "MainForm.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[])
 {
+    // --version and --help are answered before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = HandleCommandLine(arguments, std::cout))
+        return *status;
+
     QApplication application(argc, argv);
+    // The player's data directory (~/.local/share/quintaro) and the menu entry go by these.
+    QApplication::setApplicationName("quintaro");
+    QGuiApplication::setDesktopFileName("io.github.quintaro.Quintaro");
     // The caption of every box the game shows and the program's name in the task bar.
     QApplication::setApplicationDisplayName("Quintaro 2.02a");
     HelpViewer help;

@@ -15,7 +15,11 @@
 
 QStringList HelpViewer::DefaultSearchDirs()
 {
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(QNTARO_DATA_DIR)};
+    // Beside the program, then the data directory of the tree it was installed into (an
+    // unpacked package finds its own), then where the build says it is installed.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QDir::cleanPath(programDir + "/../share/quintaro"),
+            QStringLiteral(QNTARO_DATA_DIR)};
 }
 
 HelpViewer::HelpViewer(QStringList searchDirs) : searchDirs_(std::move(searchDirs)) {}

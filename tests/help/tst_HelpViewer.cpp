@@ -175,10 +175,11 @@ void HelpViewerTest::searchesBesideTheProgramThenTheDataDirectory()
              inData);
 
     const QStringList defaults = HelpViewer::DefaultSearchDirs();
-    QCOMPARE(defaults.size(), 2);
+    QCOMPARE(defaults.size(), 3);
     QCOMPARE(defaults[0], QCoreApplication::applicationDirPath());
-    QVERIFY(QDir::isAbsolutePath(defaults[1]));
-    QVERIFY(defaults[1].endsWith("/quintaro"));
+    QCOMPARE(defaults[1], QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quintaro"));
+    QVERIFY(QDir::isAbsolutePath(defaults[2]));
+    QVERIFY(defaults[2].endsWith("/quintaro"));
 }
 
 void HelpViewerTest::opensAtTheTopic_data()
