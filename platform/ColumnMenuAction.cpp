@@ -96,6 +96,10 @@ public:
             grid->addWidget(item, index % rows, 2 * column);
             items_.append(item);
         }
+        // The open menu keeps the keyboard; its keys are the items' keys.
+        menu_ = qobject_cast<QMenu*>(parent);
+        if (menu_)
+            menu_->installEventFilter(this);
     }
 
 protected:
@@ -109,6 +113,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const int count = int(items_.size());
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+            || event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        if (arrow && current_ < 0) { // the first arrow selects the first item
+            Select(0);
+            return;
+        }
         const int column = current_ / rows_;
         const int row = current_ % rows_;
         switch (event->key()) {
@@ -148,6 +158,16 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == menu_) {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            key->accept();
+            keyPressEvent(key);
+            const bool handled = key->isAccepted();
+            key->accept(); // what is not ours goes on to the menu as it came
+            return handled;
+        }
         auto* item = static_cast<ColumnMenuItem*>(watched);
         switch (event->type()) {
         case QEvent::MouseMove:
@@ -183,6 +203,7 @@ private:
     }
 
     QList<ColumnMenuItem*> items_;
+    QMenu* menu_ = nullptr;
     int rows_;
     int current_ = -1;
 };
