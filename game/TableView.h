@@ -47,8 +47,9 @@ public:
     virtual void CloseWindow() = 0;
 };
 
-// A table that shows nothing and answers every question No: for console tools and benchmarks.
-class NullTable final : public TableView {
+// A table that shows nothing and answers every question No: for console tools and benchmarks,
+// and the base of tables that watch only a few of the calls.
+class NullTable : public TableView {
 public:
     void SetCardzCard(int, TCard) override {}
     void SetCardzSuit(int, TCardSuit) override {}

@@ -19,9 +19,9 @@ namespace {
 
 // The player's side of the table: answers the boxes by the chosen policy and notes what
 // the pay table lit and how double-ups ended.
-class PlayerTable final : public TableView {
+class PlayerTable final : public NullTable {
 public:
-    PlayerTable(DoublePolicy doubling) : doubling_(doubling) {}
+    explicit PlayerTable(DoublePolicy doubling) : doubling_(doubling) {}
     void Attach(const GameEngine& engine) { engine_ = &engine; }
 
     int litRow = 0;           // the last pay-table row lit
@@ -53,19 +53,6 @@ public:
         if (text == GameTexts::YouLost && engine_->InDouble)
             ++doublesLost;
     }
-
-    void SetCardzCard(int, TCard) override {}
-    void SetCardzSuit(int, TCardSuit) override {}
-    void SetCardzShowDeck(int, bool) override {}
-    void SetCardzDeck(int, TDecks) override {}
-    void SetCardzHint(int, const std::string&) override {}
-    void SetCardzCursor(int, int) override {}
-    void SetStatusCaption(const std::string&) override {}
-    void SetCashCaption(const std::string&) override {}
-    void SetPayoutCaption(const std::string&) override {}
-    void SetBetCaption(const std::string&) override {}
-    void SetBetButtonEnabled(bool) override {}
-    void CloseWindow() override {}
 
 private:
     DoublePolicy doubling_;
@@ -111,11 +98,7 @@ std::string BrokenInvariant(const GameEngine& engine)
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 {
     PlayerTable table(options.doubling);
-    std::unique_ptr<Clock> clock;
-    if (options.seed)
-        clock = std::make_unique<TickingClock>(*options.seed);
-    else
-        clock = std::make_unique<SystemClock>();
+    const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
     GameEngine engine(table, *clock, random);
     table.Attach(engine);

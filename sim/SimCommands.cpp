@@ -50,14 +50,17 @@ int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
     return ExitOk;
 }
 
+std::unique_ptr<Clock> MakeClock(const std::optional<std::uint64_t>& seed)
+{
+    if (seed)
+        return std::make_unique<TickingClock>(*seed);
+    return std::make_unique<SystemClock>();
+}
+
 int RunDeal(const DealOptions& options, std::ostream& out)
 {
     NullTable table;
-    std::unique_ptr<Clock> clock;
-    if (options.seed)
-        clock = std::make_unique<TickingClock>(*options.seed);
-    else
-        clock = std::make_unique<SystemClock>();
+    const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
     GameEngine engine(table, *clock, random);
     engine.StartUp();

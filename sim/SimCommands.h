@@ -3,7 +3,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
+
+class Clock;
+
+// The clock the tools shuffle by: a fake one from the seed, or the real one without.
+std::unique_ptr<Clock> MakeClock(const std::optional<std::uint64_t>& seed);
 
 // Exit statuses of the tool.
 constexpr int ExitOk = 0;
