@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "PlatformError.h"
 #include "SavedGameFile.h"
+#include "TrayIcon.h"
 #include "WinAbout.h"
 #include "GameTexts.h"
 #include "MessageDialogs.h"
@@ -225,6 +226,12 @@ void TForm1::CreateControls()
     WinAbout1 = new TWinAbout(this);
     WinAbout1->setObjectName("WinAbout1");
     WinAbout1->SetIcon(PictureSet::MainIcon());
+
+    TrayIcon1 = new TrayIcon(windowIcon(), this);
+    TrayIcon1->setObjectName("TrayIcon1");
+    TrayIcon1->SetPopupMenu(menus_->OptMenu1);
+    TrayIcon1->SetMinimizeToTray(true);
+    connect(TrayIcon1, &TrayIcon::Click, this, &TForm1::TrayIcon1Click);
 }
 
 void TForm1::CreateMenus()
@@ -254,6 +261,7 @@ void TForm1::FormCreate()
     WinAbout1->AppTitle = "Quintaro 2.02b";
     WinAbout1->Caption = QString("Quintaro 2.02b - ") + CopyrightNotice;
     WinAbout1->Text = CopyrightNotice;
+    TrayIcon1->SetHint(QString("Quintaro 2.02b - ") + CopyrightNotice);
     LoadCursors();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
@@ -336,7 +344,25 @@ void TForm1::BarImage1MouseDown(QWidget* sender, const QMouseEvent& event)
     drag_->Start(sender, event);
 }
 
-void TForm1::MinimizeBtn1Click() { showMinimized(); }
+void TForm1::MinimizeBtn1Click()
+{
+    // With no tray to come back from, the window goes to the taskbar as any other would.
+    if (!TrayIcon::TrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    // Only hidden: a minimized state set on the hidden window would reach the window
+    // manager, which would then map the window iconified when it comes back.
+    hide();
+}
+
+void TForm1::TrayIcon1Click()
+{
+    // Back in the normal state also after a minimize that the window system started.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::New1Click() { game_.NewGame(); }

@@ -19,6 +19,7 @@ class TWinAbout;
 class QLabel;
 class QMouseEvent;
 class TCardz;
+class TrayIcon;
 class WindowDrag;
 
 class TForm1 : public QWidget, public TableView {
@@ -43,6 +44,7 @@ public:
     void SetHelpViewer(HelpViewer* help) { help_ = help; }
     const CursorTable& Cursors() const { return *cursors_; }
     const WindowDrag& Drag() const { return *drag_; }
+    TrayIcon& Tray() { return *TrayIcon1; }
 
     // TableView
     void SetCardzCard(int view, TCard card) override;
@@ -78,7 +80,10 @@ private:
     void FormDeactivate();
     // A press on the title bar or the title text drags the window.
     void BarImage1MouseDown(QWidget* sender, const QMouseEvent& event);
+    // The minimize button hides the window into the tray, and a click on the tray's icon
+    // brings it back as it was.
     void MinimizeBtn1Click();
+    void TrayIcon1Click();
 
     // The menu commands.
     void New1Click();
@@ -103,6 +108,7 @@ private:
     GameMenus* menus_ = nullptr;
     TWinAbout* WinAbout1 = nullptr;
     HelpViewer* help_ = nullptr;
+    TrayIcon* TrayIcon1 = nullptr;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

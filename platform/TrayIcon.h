@@ -1,0 +1,46 @@
+// The program's icon in the desktop's notification area (the tray): its picture, tooltip and
+// right-click menu, a click signal, and the owner window's minimize going into the tray.
+#pragma once
+
+#include <QObject>
+#include <QSystemTrayIcon>
+
+class QIcon;
+class QMenu;
+class QWidget;
+
+class TrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    // The icon is in the tray from now on, or as soon as the desktop offers one.
+    TrayIcon(const QIcon& icon, QWidget* owner);
+
+    void SetHint(const QString& hint);
+    QString Hint() const;
+    void SetPopupMenu(QMenu* menu);
+    QMenu* PopupMenu() const;
+
+    // When set, a minimize of the owner window that the window system starts hides the
+    // window into the tray instead, as long as there is a tray to come back from.
+    void SetMinimizeToTray(bool on) { minimizeToTray_ = on; }
+
+    // Whether the desktop has a notification area now, so that the icon is on view.
+    static bool TrayAvailable();
+    // Where the icon is on the screen; empty while it is not on view.
+    QRect Geometry() const;
+
+signals:
+    // A left click on the icon; a double click gives one Click, for its first click.
+    void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+
+    QWidget* owner_;
+    QSystemTrayIcon* icon_;
+    bool minimizeToTray_ = false;
+};
