@@ -7,6 +7,8 @@
 #include "MainForm.h"
 #include "TrayIcon.h"
 
+#include "XdotoolDriver.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -25,22 +27,6 @@
 #include <memory>
 
 namespace {
-
-bool WindowManagerRuns() { return qEnvironmentVariableIsSet("QNTARO_WINDOW_MANAGER"); }
-
-void Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    QVERIFY(xdotool.waitForFinished(10000));
-    QCOMPARE(xdotool.exitCode(), 0);
-    QTest::qWait(30); // let the program take in what the X server sent
-}
-
-void MoveMouseTo(QPoint global)
-{
-    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
 
 // Whether the X server shows the window: a hidden window is unmapped, and so has no taskbar
 // entry either.

@@ -7,6 +7,8 @@
 #include "PictureSet.h"
 #include "WindowDrag.h"
 
+#include "XdotoolDriver.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -25,22 +27,6 @@ namespace {
 
 const QStringList CursorNames{"PNORMAL", "PHAND", "PINFO", "PMINIMIZE", "PMOVE", "POPTIONS",
                               "PEXIT", "PNOP", "PBET", "PDEAL", "PCHANGE"};
-
-bool WindowManagerRuns() { return qEnvironmentVariableIsSet("QNTARO_WINDOW_MANAGER"); }
-
-void Xdotool(const QStringList& arguments)
-{
-    QProcess xdotool;
-    xdotool.start("xdotool", arguments);
-    QVERIFY(xdotool.waitForFinished(10000));
-    QCOMPARE(xdotool.exitCode(), 0);
-    QTest::qWait(30); // let the program take in what the X server sent
-}
-
-void MoveMouseTo(QPoint global)
-{
-    Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
-}
 
 // The pointer the X server shows now, by the name of the program's cursor it matches.
 QString ShownCursor()
