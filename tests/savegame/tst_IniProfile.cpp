@@ -1,4 +1,5 @@
 // The INI profile: the rules on a file's text, and the file on disk with its failures.
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "IniProfileText.h"
 #include "PlatformError.h"
@@ -15,18 +16,6 @@ namespace {
 
 std::string Text(const QByteArray& bytes) { return bytes.toStdString(); }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Runs a write that must be refused, and gives the message.
 QString RefusedWrite(IniFile& file)

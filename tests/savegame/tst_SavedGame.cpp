@@ -1,6 +1,7 @@
 // Backup and restore of cash and stake: where the file lives, the file they write, what a
 // restore changes, and what each failure leaves behind.
 #include "EngineFixture.h"
+#include "FileBytes.h"
 #include "IniProfile.h"
 #include "PlatformError.h"
 #include "SavedGameFile.h"
@@ -16,18 +17,6 @@
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // An engine whose executable lies in a temporary directory, and the bet menu items it checks.
 struct SavedGameFixture : EngineFixture {
