@@ -75,6 +75,8 @@ public:
     bool IsStraightFlush();
     bool IsRoyalFlush();
     int EvaluateHand(); // hand category 0..9; sets Payout
+    // What a hand of each category pays per unit staked (0 for no paying hand).
+    static std::int32_t PayMultiplier(int category);
     void ShowHandResult();
 
     // Game state, named as the rest of the program knows it.

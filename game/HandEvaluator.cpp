@@ -3,17 +3,21 @@
 
 #include "SaturatingMath.h"
 
+#include <array>
 #include <utility>
 
 namespace {
 constexpr int Ace = 1;
 constexpr int Ten = 10;
 
-struct PayLine {
-    int category;
-    std::int32_t multiplier;
-};
+// Indexed by hand category: royal flush 1 ... jacks or better 9; 0 pays nothing.
+constexpr std::array<std::int32_t, 10> PayMultipliers{0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
 } // namespace
+
+std::int32_t GameEngine::PayMultiplier(int category)
+{
+    return PayMultipliers.at(static_cast<std::size_t>(category));
+}
 
 void GameEngine::SortHand()
 {
@@ -98,21 +102,21 @@ int GameEngine::EvaluateHand()
     int category = 0;
     // From the lowest-paying hand to the highest: every hit overwrites the one before,
     // so the best category whose test holds wins.
-    const auto pay = [&](bool holds, PayLine line) {
+    const auto pay = [&](bool holds, int lineCategory) {
         if (holds) {
-            category = line.category;
-            Payout = SaturatingMath::Multiply(Bet, line.multiplier);
+            category = lineCategory;
+            Payout = SaturatingMath::Multiply(Bet, PayMultiplier(lineCategory));
         }
     };
-    pay(IsJacksOrBetter(), {9, 2});
-    pay(IsTwoPair(), {8, 3});
-    pay(HasThree, {7, 5});
-    pay(IsStraight(), {6, 10});
-    pay(IsFlush(), {5, 20});
-    pay(IsFullHouse(), {4, 50});
-    pay(HasFour, {3, 100});
-    pay(IsStraightFlush(), {2, 200});
-    pay(IsRoyalFlush(), {1, 500});
+    pay(IsJacksOrBetter(), 9);
+    pay(IsTwoPair(), 8);
+    pay(HasThree, 7);
+    pay(IsStraight(), 6);
+    pay(IsFlush(), 5);
+    pay(IsFullHouse(), 4);
+    pay(HasFour, 3);
+    pay(IsStraightFlush(), 2);
+    pay(IsRoyalFlush(), 1);
     return category;
 }
 

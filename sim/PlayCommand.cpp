@@ -1,8 +1,11 @@
 // qntaro-sim play: whole hands through the engine, clicked and answered as a player would.
 #include "SimCommands.h"
 
+#include "DrawCounts.h"
 #include "GameEngine.h"
 #include "GameTexts.h"
+#include "HoldValues.h"
+#include "Parallel.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -59,10 +63,20 @@ private:
     const GameEngine* engine_ = nullptr;
 };
 
-// Which slots to keep: the whole hand, nothing, or a paying hand or the pairs in it.
-OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, int dealtCategory)
+// Which slots to keep: the whole hand, nothing, a paying hand or the pairs in it, or the
+// best hold (`sums` is there for that one).
+OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, int dealtCategory,
+                                   const Strategy::PayoutSums* sums)
 {
     OneBasedArray<bool, 5> keep{};
+    if (hold == HoldPolicy::Best) {
+        const Strategy::DealtHand dealt{engine.Hand[1], engine.Hand[2], engine.Hand[3],
+                                        engine.Hand[4], engine.Hand[5]};
+        const Strategy::HoldValue best = Strategy::BestHold(*sums, dealt);
+        for (int slot = 1; slot <= 5; ++slot)
+            keep[slot] = best.Holds(slot);
+        return keep;
+    }
     keep.Fill(hold == HoldPolicy::All || (hold == HoldPolicy::Pairs && dealtCategory > 0));
     if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
         std::array<int, 14> perRank{};
@@ -97,6 +111,12 @@ std::string BrokenInvariant(const GameEngine& engine)
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 {
+    std::optional<Strategy::DrawCounts> counts;
+    std::optional<Strategy::PayoutSums> sums;
+    if (options.hold == HoldPolicy::Best) {
+        counts.emplace(Strategy::UsefulThreads());
+        sums.emplace(*counts, Strategy::PayTable::OfTheGame());
+    }
     PlayerTable table(options.doubling);
     const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
@@ -118,7 +138,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         staked += engine.Bet;
         const std::int32_t cashAfterStake = engine.Cash;
 
-        const OneBasedArray<bool, 5> keep = ChooseHolds(engine, options.hold, table.litRow);
+        const OneBasedArray<bool, 5> keep = ChooseHolds(engine, options.hold, table.litRow,
+                                                       sums ? &*sums : nullptr);
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
             for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)

@@ -1,6 +1,9 @@
 // The commands of qntaro-sim, on plain streams.
 #pragma once
 
+#include "HoldValues.h"
+#include "PayTable.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -27,7 +30,7 @@ struct DealOptions {
 // Plays the game's deals and prints the summary line (and each hand with `print`).
 int RunDeal(const DealOptions& options, std::ostream& out);
 
-enum class HoldPolicy { All, None, Pairs };
+enum class HoldPolicy { All, None, Pairs, Best };
 enum class DoublePolicy { Never, Once, Always };
 
 struct PlayOptions {
@@ -42,3 +45,22 @@ constexpr int ExitInvariantBroken = 3;
 
 // Plays whole hands through the engine, as the window would, and prints the summary line.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
+
+struct HintOptions {
+    Strategy::DealtHand hand{}; // five distinct codes, slot 1 first
+    bool all = false;
+    std::optional<Strategy::PayTable> payTable; // none: the game's
+    std::optional<unsigned> threads;            // none: one per core
+};
+
+// Prints the best hold of a deal (with `all`, every hold, best first) and the summary line.
+int RunHint(const HintOptions& options, std::ostream& out);
+
+struct AnalyzeOptions {
+    std::optional<Strategy::PayTable> payTable; // none: the game's
+    std::optional<unsigned> threads;            // none: one per core
+};
+
+// Prints the exact return of the pay table under the best play, the final hands' odds,
+// the double-up's value and the summary line.
+int RunAnalyze(const AnalyzeOptions& options, std::ostream& out);

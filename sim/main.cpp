@@ -1,6 +1,8 @@
 // qntaro-sim: the game engine on the console, for checks and measurements.
 #include "SimCommands.h"
 
+#include "GameEngine.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -25,18 +27,34 @@ constexpr const char* Usage =
     "      --print   prints each hand: its five codes, then its category\n"
     "      Always ends with one JSON line:\n"
     "      {\"hands\":N,\"categories\":[c0,...,c9],\"seconds\":T,\"hands_per_second\":R}\n"
-    "  qntaro-sim play --hands N [--seed S] [--hold all|none|pairs]\n"
+    "  qntaro-sim play --hands N [--seed S] [--hold all|none|pairs|best]\n"
     "                  [--double never|once|always]\n"
     "      Plays N whole hands through the game at the $1 stake, clicking and\n"
     "      answering as a player would. --hold: keep the dealt hand (all, the\n"
     "      default), replace all five (none), or keep a paying hand or any pair and\n"
-    "      replace the rest (pairs). --double: never take the double-up (the\n"
+    "      replace the rest (pairs), or the hold with the highest expected payout\n"
+    "      (best). --double: never take the double-up (the\n"
     "      default), take one and pick the second card (once), or keep doubling\n"
     "      until a loss or the payout would stop growing (always). Answers Yes when\n"
     "      the money runs out. Checks the game's rules after every hand and stops\n"
     "      with status 3 if one is broken. Ends with one JSON line:\n"
     "      {\"hands\":N,\"staked\":S,\"paid\":P,\"return\":P/S,\"categories\":[...],\n"
     "       \"doubles_won\":W,\"doubles_lost\":L,\"seconds\":T}\n"
+    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9] [--threads N]\n"
+    "      The exact expected payout per unit staked of holding each set of the five\n"
+    "      dealt cards (codes 1..52, slot 1 first), over every draw from the 47 cards\n"
+    "      not dealt. Prints the best hold (ties: fewer cards, then the lower slots);\n"
+    "      --all prints all 32, best first. Ends with one JSON line:\n"
+    "      {\"best\":[held codes],\"ev\":X,\"seconds\":T}\n"
+    "  qntaro-sim analyze [--paytable M1,...,M9] [--threads N]\n"
+    "      The exact return of the pay table when every one of the 2,598,960 deals is\n"
+    "      held the best way, the odds of each final hand, and the value of one\n"
+    "      double-up pick. Ends with one JSON line:\n"
+    "      {\"return\":R,\"categories\":[p0,...,p9],\"seconds\":T}\n"
+    "      --paytable  nine multipliers from royal flush down to jacks or better, for\n"
+    "                  example 800,50,25,9,6,4,3,2,1; the game's own is\n"
+    "                  500,200,100,50,20,10,5,3,2\n"
+    "      --threads   threads to use (default: one per core)\n"
     "  qntaro-sim --help\n"
     "      Shows this text.\n";
 
@@ -120,7 +138,8 @@ int Play(const std::vector<std::string_view>& args)
                 if (value == "all") options.hold = HoldPolicy::All;
                 else if (value == "none") options.hold = HoldPolicy::None;
                 else if (value == "pairs") options.hold = HoldPolicy::Pairs;
-                else return "--hold needs all, none or pairs";
+                else if (value == "best") options.hold = HoldPolicy::Best;
+                else return "--hold needs all, none, pairs or best";
             } else if (arg == "--double") {
                 if (value == "never") options.doubling = DoublePolicy::Never;
                 else if (value == "once") options.doubling = DoublePolicy::Once;
@@ -137,6 +156,91 @@ int Play(const std::vector<std::string_view>& args)
     options.hands = common.hands;
     options.seed = common.seed;
     return RunPlay(options, std::cout, std::cerr);
+}
+
+// Nine multipliers, royal flush first, separated by commas.
+std::optional<Strategy::PayTable> ParsePayTable(std::string_view text)
+{
+    Strategy::PayTable table;
+    for (int category = 1; category < Strategy::Categories; ++category) {
+        const std::size_t comma = text.find(',');
+        const bool last = category == Strategy::Categories - 1;
+        if ((comma == std::string_view::npos) != last)
+            return std::nullopt;
+        std::int64_t& multiplier = table.multiplier[std::size_t(category)];
+        if (!ParseNumber(text.substr(0, comma), multiplier) || multiplier < 0
+            || multiplier > Strategy::PayTable::MaxMultiplier)
+            return std::nullopt;
+        text.remove_prefix(last ? text.size() : comma + 1);
+    }
+    return table;
+}
+
+const std::string PayTableError = "--paytable needs nine whole numbers from 0 to "
+    + std::to_string(Strategy::PayTable::MaxMultiplier) + ", separated by commas";
+
+std::optional<unsigned> ParseThreads(std::string_view text)
+{
+    unsigned threads = 0;
+    if (!ParseNumber(text, threads) || threads < 1 || threads > 64)
+        return std::nullopt;
+    return threads;
+}
+
+const std::string ThreadsError = "--threads needs a whole number from 1 to 64";
+
+int Hint(const std::vector<std::string_view>& args)
+{
+    HintOptions options;
+    std::vector<CardCode> cards;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--all") {
+            options.all = true;
+        } else if (args[i] == "--paytable") {
+            options.payTable = i + 1 < args.size() ? ParsePayTable(args[++i]) : std::nullopt;
+            if (!options.payTable)
+                return Fail(PayTableError);
+        } else if (args[i] == "--threads") {
+            options.threads = i + 1 < args.size() ? ParseThreads(args[++i]) : std::nullopt;
+            if (!options.threads)
+                return Fail(ThreadsError);
+        } else {
+            CardCode code = 0;
+            if (!ParseNumber(args[i], code) || code < 1 || code > GameEngine::DeckSize)
+                return Fail("hint needs five different card codes from 1 to 52, not '"
+                            + std::string(args[i]) + "'");
+            cards.push_back(code);
+        }
+    }
+    std::vector<CardCode> sorted = cards;
+    std::sort(sorted.begin(), sorted.end());
+    if (cards.size() != options.hand.size()
+        || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return Fail("hint needs five different card codes from 1 to 52");
+    std::copy(cards.begin(), cards.end(), options.hand.begin());
+    return RunHint(options, std::cout);
+}
+
+int Analyze(const std::vector<std::string_view>& args)
+{
+    AnalyzeOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::optional<std::string_view> value =
+            i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt;
+        if (args[i] == "--paytable") {
+            options.payTable = value ? ParsePayTable(*value) : std::nullopt;
+            if (!options.payTable)
+                return Fail(PayTableError);
+        } else if (args[i] == "--threads") {
+            options.threads = value ? ParseThreads(*value) : std::nullopt;
+            if (!options.threads)
+                return Fail(ThreadsError);
+        } else {
+            return Fail(UnknownArgument("analyze", args[i]));
+        }
+        ++i;
+    }
+    return RunAnalyze(options, std::cout);
 }
 
 } // namespace
@@ -164,5 +268,9 @@ int main(int argc, char* argv[])
         return Deal(rest);
     if (command == "play")
         return Play(rest);
+    if (command == "hint")
+        return Hint(rest);
+    if (command == "analyze")
+        return Analyze(rest);
     return Fail("unknown command '" + std::string(command) + "'");
 }

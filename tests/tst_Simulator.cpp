@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -79,6 +80,9 @@ private slots:
     void helpExplainsBothCommands();
     void playStandingPatReturnsThePayTablesExpectation();
     void playWinsDoubleUpsAtTheOddsOfAHigherRank();
+    void hintRanksEveryHold();
+    void analyzeGivesTheClassicTablesPublishedReturn();
+    void playingTheBestHoldLandsOnTheExactReturn();
 };
 
 void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
@@ -222,6 +226,19 @@ void SimulatorTest::badArgumentsGiveOneLineAndStatus2_data()
     QTest::newRow("unknown hold") << QStringList{"play", "--hands", "5", "--hold", "some"};
     QTest::newRow("hold without a value") << QStringList{"play", "--hands", "5", "--hold"};
     QTest::newRow("unknown double") << QStringList{"play", "--hands", "5", "--double", "twice"};
+    QTest::newRow("hint of four cards") << QStringList{"hint", "1", "2", "3", "4"};
+    QTest::newRow("hint of six cards") << QStringList{"hint", "1", "2", "3", "4", "5", "6"};
+    QTest::newRow("hint with a card twice") << QStringList{"hint", "1", "2", "3", "4", "1"};
+    QTest::newRow("hint with code 53") << QStringList{"hint", "1", "2", "3", "4", "53"};
+    QTest::newRow("hint with code 0") << QStringList{"hint", "0", "2", "3", "4", "5"};
+    QTest::newRow("hint with a word") << QStringList{"hint", "1", "2", "3", "4", "ace"};
+    QTest::newRow("pay table of eight") << QStringList{"analyze", "--paytable", "800,50,25,9,6,4,3,2"};
+    QTest::newRow("pay table of ten") << QStringList{"analyze", "--paytable", "800,50,25,9,6,4,3,2,1,1"};
+    QTest::newRow("negative multiplier") << QStringList{"analyze", "--paytable", "800,50,25,9,6,4,3,2,-1"};
+    QTest::newRow("multiplier too large") << QStringList{"hint", "1", "2", "3", "4", "5", "--paytable", "800,50,25,9,6,4,3,2,1000001"};
+    QTest::newRow("pay table without a value") << QStringList{"analyze", "--paytable"};
+    QTest::newRow("zero threads") << QStringList{"analyze", "--threads", "0"};
+    QTest::newRow("analyze takes no cards") << QStringList{"analyze", "1"};
 }
 
 void SimulatorTest::badArgumentsGiveOneLineAndStatus2()
@@ -240,7 +257,9 @@ void SimulatorTest::helpExplainsBothCommands()
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains("qntaro-sim eval"));
         QVERIFY(run.out.contains("qntaro-sim deal --hands N [--seed S] [--print]"));
-        QVERIFY(run.out.contains("qntaro-sim play --hands N [--seed S] [--hold all|none|pairs]"));
+        QVERIFY(run.out.contains("qntaro-sim play --hands N [--seed S] [--hold all|none|pairs|best]"));
+        QVERIFY(run.out.contains("qntaro-sim hint C1 C2 C3 C4 C5 [--all]"));
+        QVERIFY(run.out.contains("qntaro-sim analyze [--paytable M1,...,M9]"));
     }
 }
 
@@ -293,6 +312,91 @@ void SimulatorTest::playWinsDoubleUpsAtTheOddsOfAHigherRank()
     const double standardError = std::sqrt(exact * (1 - exact) / picks);
     qInfo("double-up picks won %.4f of %.0f, exact %.4f", won / picks, picks, exact);
     QVERIFY(std::abs(won / picks - exact) < 4 * standardError);
+}
+
+namespace {
+QJsonObject LastLineOf(const Run& run)
+{
+    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object();
+}
+
+QJsonObject Analyze(const QStringList& args)
+{
+    const Run run = RunSim(QStringList{"analyze"} + args);
+    return run.status == 0 ? LastLineOf(run) : QJsonObject();
+}
+} // namespace
+
+void SimulatorTest::hintRanksEveryHold()
+{
+    // Jack of hearts, five of clubs, jack of diamonds, eight of spades, king of hearts.
+    const Run run = RunSim({"hint", "11", "31", "24", "47", "13", "--all"});
+    QCOMPARE(run.status, 0);
+    QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + 32 + 1);
+    const QJsonObject summary = QJsonDocument::fromJson(lines.takeLast()).object();
+    QCOMPARE(summary.value("best").toArray(), QJsonArray({11, 24})); // the pair, in slot order
+    QVERIFY(summary.value("seconds").toDouble() > 0);
+    QVERIFY(lines.takeFirst().startsWith("best hold: 11 24 (2 cards), expected payout "));
+
+    // Best first, each hold once: its value, then the held codes.
+    const double ev = summary.value("ev").toDouble();
+    double previous = ev;
+    std::set<QByteArray> holds;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        QVERIFY2(fields.size() >= 4 && fields[2] == "hold", line.constData());
+        const double value = fields[1].toDouble();
+        QVERIFY2(value <= previous, line.constData());
+        previous = value;
+        holds.insert(fields.mid(3).join(' '));
+    }
+    QCOMPARE(holds.size(), std::size_t(32));
+    QVERIFY(lines.first().simplified().startsWith("1. "));
+    QCOMPARE(lines.first().simplified().split(' ')[1].toDouble(), ev);
+    QVERIFY(holds.count("nothing") && holds.count("11 31 24 47 13"));
+}
+
+void SimulatorTest::analyzeGivesTheClassicTablesPublishedReturn()
+{
+    const Run run = RunSim({"analyze", "--paytable", "800,50,25,9,6,4,3,2,1"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.contains("double-up, one pick: 0.941176471"));
+    const QJsonObject summary = LastLineOf(run);
+    QCOMPARE(std::round(summary.value("return").toDouble() * 1e6) / 1e6, 0.995439);
+    const QJsonArray categories = summary.value("categories").toArray();
+    QCOMPARE(categories.size(), 10);
+    double total = 0;
+    for (const QJsonValue p : categories)
+        total += p.toDouble();
+    QVERIFY(std::abs(total - 1) < 1e-9);
+    // Printed to at least nine significant digits.
+    const QByteArray printed = run.out.mid(run.out.indexOf("\"return\":") + 9).split(',').first();
+    QVERIFY2(printed.size() >= 11, printed.constData());
+}
+
+void SimulatorTest::playingTheBestHoldLandsOnTheExactReturn()
+{
+    const QJsonObject exact = Analyze({});
+    const QJsonArray odds = exact.value("categories").toArray();
+    QCOMPARE(odds.size(), 10);
+    const double multipliers[10] = {0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
+    double mean = 0, square = 0;
+    for (int c = 0; c < 10; ++c) {
+        mean += odds[c].toDouble() * multipliers[c];
+        square += odds[c].toDouble() * multipliers[c] * multipliers[c];
+    }
+    QVERIFY(std::abs(mean - exact.value("return").toDouble()) < 1e-9);
+
+    const long long hands = Quick() ? 20000 : 1000000;
+    const QJsonObject summary =
+        PlaySummary({"--hands", QString::number(hands), "--seed", "2027", "--hold", "best"});
+    QCOMPARE(summary.value("hands").toInteger(), hands);
+    const double standardError = std::sqrt((square - mean * mean) / double(hands));
+    const double measured = summary.value("return").toDouble();
+    qInfo("best-hold return %.5f over %lld hands, exact %.5f, standard error %.5f", measured,
+          hands, mean, standardError);
+    QVERIFY(std::abs(measured - mean) < 4 * standardError);
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)

@@ -1,0 +1,71 @@
+// The strategy analysis against its targets: the return of a whole pay table in well
+// under two seconds, the best hold of one deal from nothing in under 50 milliseconds.
+// Each step is timed alone too, to show where the time goes.
+#include "DrawCounts.h"
+#include "HandCategories.h"
+#include "HoldValues.h"
+#include "Parallel.h"
+#include "PayTableReturn.h"
+#include "SuitClasses.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Strategy;
+
+const DealtHand SomeDeal{10, 24, 38, 51, 5}; // a ten, a jack, a queen, a queen, a five
+
+void CategoryTable(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HandCategories().Plain());
+}
+
+void CountsForEveryDraw(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawCounts(unsigned(state.range(0))).Categories().Plain());
+}
+
+void SuitClassList(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AllSuitClasses().size());
+}
+
+void BestHoldOfADeal(benchmark::State& state)
+{
+    const DrawCounts counts(UsefulThreads());
+    const PayoutSums sums(counts, PayTable::OfTheGame());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BestHold(sums, SomeDeal).slotMask);
+}
+
+// What `qntaro-sim hint` does: everything from nothing, then one deal.
+void HintFromNothing(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const DrawCounts counts(UsefulThreads());
+        benchmark::DoNotOptimize(ValueHolds(counts, PayTable::OfTheGame(), SomeDeal).front().slotMask);
+    }
+}
+
+// What `qntaro-sim analyze` does, with the given number of threads.
+void AnalyzeFromNothing(benchmark::State& state)
+{
+    const auto threads = unsigned(state.range(0));
+    for (auto _ : state) {
+        const DrawCounts counts(threads);
+        benchmark::DoNotOptimize(AnalyzePayTable(counts, PayTable::OfTheGame(), threads).expectedReturn);
+    }
+}
+
+} // namespace
+
+BENCHMARK(CategoryTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountsForEveryDraw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SuitClassList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BestHoldOfADeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HintFromNothing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AnalyzeFromNothing)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();

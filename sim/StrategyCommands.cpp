@@ -1,0 +1,94 @@
+// qntaro-sim hint and analyze: the exact value of holds, and of a whole pay table.
+#include "SimCommands.h"
+
+#include "DrawCounts.h"
+#include "HoldValues.h"
+#include "Parallel.h"
+#include "PayTableReturn.h"
+
+#include <chrono>
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using Strategy::HoldValue;
+
+constexpr const char* CategoryNames[Strategy::Categories] = {
+    "no paying hand", "royal flush", "straight flush", "four of a kind", "full house",
+    "flush", "straight", "three of a kind", "two pair", "jacks or better"};
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string HeldCodes(const HoldValue& hold, const Strategy::DealtHand& hand, const char* separator)
+{
+    std::string codes;
+    for (int slot = 1; slot <= Strategy::HandSize; ++slot)
+        if (hold.Holds(slot))
+            codes += (codes.empty() ? "" : separator) + std::to_string(hand[std::size_t(slot) - 1]);
+    return codes;
+}
+
+std::string HoldLine(const HoldValue& hold, const Strategy::DealtHand& hand)
+{
+    const std::string codes = HeldCodes(hold, hand, " ");
+    return codes.empty() ? "nothing" : codes;
+}
+
+} // namespace
+
+int RunHint(const HintOptions& options, std::ostream& out)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Strategy::DrawCounts counts(options.threads.value_or(Strategy::UsefulThreads()));
+    const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
+    const auto holds = Strategy::ValueHolds(counts, payTable, options.hand);
+    const double seconds = SecondsSince(start);
+
+    const HoldValue& best = holds.front();
+    out << std::fixed << std::setprecision(9);
+    out << "best hold: " << HoldLine(best, options.hand) << " (" << best.held
+        << (best.held == 1 ? " card" : " cards") << "), expected payout "
+        << best.ExpectedPayout() << " per unit staked\n";
+    if (options.all)
+        for (std::size_t rank = 0; rank < holds.size(); ++rank)
+            out << std::setw(2) << rank + 1 << ". " << holds[rank].ExpectedPayout() << "  hold "
+                << HoldLine(holds[rank], options.hand) << '\n';
+    out << "{\"best\":[" << HeldCodes(best, options.hand, ",") << "],\"ev\":"
+        << best.ExpectedPayout() << ",\"seconds\":" << std::setprecision(6) << seconds << "}\n";
+    return ExitOk;
+}
+
+int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const unsigned threads = options.threads.value_or(Strategy::UsefulThreads());
+    const Strategy::DrawCounts counts(threads);
+    const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
+    const Strategy::PayTableReturn result = Strategy::AnalyzePayTable(counts, payTable, threads);
+    const double doubleUp = Strategy::DoubleUpPickValue();
+    const double seconds = SecondsSince(start);
+
+    out << "pay table (royal flush to jacks or better):";
+    for (int category = 1; category < Strategy::Categories; ++category)
+        out << ' ' << payTable.multiplier[std::size_t(category)];
+    out << "\nreturn under the best hold of every deal: " << std::fixed << std::setprecision(12)
+        << result.expectedReturn << " per unit staked\nfinal hands:\n";
+    for (int category = 1; category <= Strategy::Categories; ++category) {
+        const int c = category % Strategy::Categories; // no paying hand last
+        out << "  " << std::left << std::setw(16) << CategoryNames[c] << std::right << ' '
+            << result.finalHands[std::size_t(c)] << '\n';
+    }
+    out << "double-up, one pick: " << std::setprecision(9) << doubleUp
+        << " per unit at stake (" << (doubleUp < 1 ? "less than" : "at least")
+        << " what it risks)\n";
+    out << "{\"return\":" << std::setprecision(12) << result.expectedReturn << ",\"categories\":[";
+    for (std::size_t c = 0; c < result.finalHands.size(); ++c)
+        out << (c ? "," : "") << result.finalHands[c];
+    out << "],\"seconds\":" << std::setprecision(6) << seconds << "}\n";
+    return ExitOk;
+}

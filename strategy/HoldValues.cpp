@@ -1,0 +1,161 @@
+#include "HoldValues.h"
+
+#include "Binomial.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace Strategy {
+
+namespace {
+
+constexpr unsigned AllSets = 1u << HandSize;
+
+constexpr std::array<int, AllSets> SetSize = [] {
+    std::array<int, AllSets> sizes{};
+    for (unsigned set = 0; set < AllSets; ++set)
+        sizes[set] = std::popcount(set);
+    return sizes;
+}();
+
+// The draws after holding `held` cards: 47 choose the rest.
+constexpr std::int64_t Draws(int held) { return Choose(DeckSize - HandSize, HandSize - held); }
+
+// Whether one hold beats another: the higher expected payout, compared exactly by cross
+// products (at most about 1.5e12 * 1.5e6), then fewer cards, then the lower slots.
+bool Beats(std::int64_t payoutA, int heldA, unsigned slotsA,
+           std::int64_t payoutB, int heldB, unsigned slotsB)
+{
+    const std::int64_t left = payoutA * Draws(heldB);
+    const std::int64_t right = payoutB * Draws(heldA);
+    if (left != right)
+        return left > right;
+    if (heldA != heldB)
+        return heldA < heldB;
+    const unsigned differ = slotsA ^ slotsB;
+    return differ != 0 && (slotsA & (1u << std::countr_zero(differ)));
+}
+
+// The 32 sets of a deal's cards, as bit masks over the cards in ascending strategy index:
+// each set's slots and its key in DrawCounts. Each set is built from the set without its
+// highest card, since this runs for every deal of a pay table.
+struct DealSets {
+    std::array<unsigned, AllSets> slotMask{}; // bit s - 1: slot s
+    std::array<std::int32_t, AllSets> key{};
+
+    DealSets(const DrawCounts& counts, const DealtHand& hand)
+    {
+        std::array<int, HandSize> index{};
+        for (std::size_t i = 0; i < HandSize; ++i)
+            index[i] = CardIndexOf(hand[i]);
+        std::array<int, HandSize> slotOf{}; // 0-based, by position in ascending order
+        std::iota(slotOf.begin(), slotOf.end(), 0);
+        std::sort(slotOf.begin(), slotOf.end(),
+                  [&](int x, int y) { return index[std::size_t(x)] < index[std::size_t(y)]; });
+        std::array<int, HandSize> sorted{};
+        for (std::size_t i = 0; i < HandSize; ++i)
+            sorted[i] = index[std::size_t(slotOf[i])];
+
+        for (unsigned set = 1; set < AllSets; ++set) {
+            const int highest = std::bit_width(set) - 1;
+            const unsigned rest = set & ~(1u << highest);
+            slotMask[set] = slotMask[rest] | (1u << slotOf[std::size_t(highest)]);
+            key[set] = SetSize[set] == HandSize
+                ? counts.SetKey(sorted.data(), HandSize)
+                : std::int32_t(key[rest] + Choose(sorted[std::size_t(highest)], SetSize[set]));
+        }
+    }
+
+    HoldValue Hold(unsigned set) const
+    {
+        HoldValue hold;
+        hold.slotMask = slotMask[set];
+        hold.held = SetSize[set];
+        hold.draws = Draws(hold.held);
+        return hold;
+    }
+};
+
+// The draws after holding a set K end in the hands that contain K and none of the
+// discards: by inclusion and exclusion, the hands containing K, less those containing K
+// and one discard, plus those containing K and two, and so on. Done for all sets at once,
+// one card at a time, on values that add up over hands (counts or payouts).
+template <typename Value, typename Subtract>
+void KeepOnlyHandsWithoutDiscards(std::array<Value, AllSets>& values, Subtract subtract)
+{
+    for (unsigned card = 1; card < AllSets; card <<= 1)
+        for (unsigned base = 0; base < AllSets; base += 2 * card)
+            for (unsigned set = base; set < base + card; ++set)
+                subtract(values[set], values[set | card]);
+}
+
+// The final hands of one hold, by the same rule for that set alone.
+CategoryCounts FinalHands(const DrawCounts& counts, const DealSets& sets, unsigned held)
+{
+    CategoryCounts hands{};
+    const unsigned discards = (AllSets - 1) & ~held;
+    for (unsigned extra = discards;; extra = (extra - 1) & discards) {
+        const unsigned set = held | extra;
+        const CategoryCounts containing = counts.OfSet(SetSize[set], sets.key[set]);
+        const std::int64_t sign = SetSize[extra] % 2 ? -1 : 1;
+        for (std::size_t category = 0; category < Categories; ++category)
+            hands[category] += sign * containing[category];
+        if (extra == 0)
+            break;
+    }
+    return hands;
+}
+
+} // namespace
+
+bool IsBetterHold(const HoldValue& a, const HoldValue& b)
+{
+    return Beats(a.totalPayout, a.held, a.slotMask, b.totalPayout, b.held, b.slotMask);
+}
+
+std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& payTable,
+                                     const DealtHand& hand)
+{
+    const DealSets sets(counts, hand);
+    std::array<CategoryCounts, AllSets> hands{};
+    for (unsigned set = 0; set < AllSets; ++set)
+        hands[set] = counts.OfSet(SetSize[set], sets.key[set]);
+    KeepOnlyHandsWithoutDiscards(hands, [](CategoryCounts& into, const CategoryCounts& less) {
+        for (std::size_t category = 0; category < Categories; ++category)
+            into[category] -= less[category];
+    });
+
+    std::array<HoldValue, AllSets> holds{};
+    for (unsigned set = 0; set < AllSets; ++set) {
+        holds[set] = sets.Hold(set);
+        holds[set].finalHands = hands[set];
+        for (std::size_t category = 0; category < Categories; ++category)
+            holds[set].totalPayout += hands[set][category] * payTable.multiplier[category];
+    }
+    std::sort(holds.begin(), holds.end(), IsBetterHold);
+    return holds;
+}
+
+HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
+{
+    // Choose on payouts alone, then count the final hands of the chosen hold.
+    const DealSets sets(sums.Counts(), hand);
+    std::array<std::int64_t, AllSets> payouts{};
+    for (unsigned set = 0; set < AllSets; ++set)
+        payouts[set] = sums.OfSet(SetSize[set], sets.key[set]);
+    KeepOnlyHandsWithoutDiscards(payouts, [](std::int64_t& into, std::int64_t less) { into -= less; });
+
+    unsigned bestSet = 0;
+    for (unsigned set = 1; set < AllSets; ++set)
+        if (Beats(payouts[set], SetSize[set], sets.slotMask[set],
+                  payouts[bestSet], SetSize[bestSet], sets.slotMask[bestSet]))
+            bestSet = set;
+
+    HoldValue best = sets.Hold(bestSet);
+    best.totalPayout = payouts[bestSet];
+    best.finalHands = FinalHands(sums.Counts(), sets, bestSet);
+    return best;
+}
+
+} // namespace Strategy

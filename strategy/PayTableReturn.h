@@ -1,0 +1,23 @@
+// The exact return of a pay table when every deal is held the best way.
+#pragma once
+
+#include "DrawCounts.h"
+#include "PayTable.h"
+
+#include <array>
+
+namespace Strategy {
+
+struct PayTableReturn {
+    double expectedReturn = 0;                    // payout per unit staked
+    std::array<double, Categories> finalHands{};  // probability of each final category
+};
+
+PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTable,
+                               unsigned threads);
+
+// One double-up pick, per unit at stake: twice the chance that the picked card outranks
+// the dealer's, aces high, as the game compares them.
+double DoubleUpPickValue();
+
+} // namespace Strategy
