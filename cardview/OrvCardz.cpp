@@ -1,8 +1,10 @@
 #include "OrvCardz.h"
 
+#include "CardzAccessible.h"
 #include "ErrorBox.h"
 #include "PictureSet.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +50,7 @@ TCardz::TCardz(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(CardWidth, CardHeight);
     setMouseTracking(true);
+    InstallCardzAccessibility();
 }
 
 void TCardz::SetPictureLoader(PictureLoader loader)
@@ -59,25 +62,34 @@ void TCardz::SetPictureLoader(PictureLoader loader)
 void TCardz::SetCard(TCard card)
 {
     card_ = card;
-    update();
+    Changed();
 }
 
 void TCardz::SetSuit(TCardSuit suit)
 {
     suit_ = suit;
-    update();
+    Changed();
 }
 
 void TCardz::SetDeck(TDecks deck)
 {
     deck_ = deck;
-    update();
+    Changed();
 }
 
 void TCardz::SetShowDeck(bool showDeck)
 {
     showDeck_ = showDeck;
+    Changed();
+}
+
+void TCardz::Changed()
+{
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString TCardz::PictureName() const
@@ -136,4 +148,21 @@ void TCardz::mouseReleaseEvent(QMouseEvent* event)
 void TCardz::mouseMoveEvent(QMouseEvent*)
 {
     emit MouseMove();
+}
+
+QString TCardz::SpokenName() const
+{
+    static const char* const Values[] = {"Ace",   "Two",   "Three", "Four",  "Five",
+                                         "Six",   "Seven", "Eight", "Nine",  "Ten",
+                                         "Jack",  "Queen", "King",  "Joker"};
+    static const char* const Suits[] = {"spades", "diamonds", "clubs", "hearts"};
+    QString name;
+    if (!showDeck_)
+        name = card_ == TCard::cvJoker
+            ? QStringLiteral("Joker")
+            : QStringLiteral("%1 of %2").arg(Values[int(card_)], Suits[int(suit_)]);
+    else
+        name = deck_ == TDecks::dk_NIL ? QStringLiteral("No card") : QStringLiteral("Face down");
+    const QString state = spokenState_ ? spokenState_() : QString();
+    return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
 }

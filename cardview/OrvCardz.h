@@ -34,6 +34,13 @@ public:
     // The name of the picture the view shows now: its back or its face.
     QString PictureName() const;
 
+    // What a screen reader says of the view: "Ace of spades", "Face down" or "No card",
+    // then what the source adds, if anything ("Ace of spades, held"). A name set with
+    // setAccessibleName() is said instead.
+    QString SpokenName() const;
+    using SpokenStateSource = std::function<QString()>;
+    void SetSpokenState(SpokenStateSource source) { spokenState_ = std::move(source); }
+
     // Where all views find their pictures ("MASK" included) by name and scale (1, or 2 on
     // a high-density screen); a null image means the picture is missing. The picture set
     // by default; tests put in a set with a gap.
@@ -51,6 +58,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Repaints, and tells a listening screen reader that the view's name may have changed.
+    void Changed();
     void ReportMissing(const QString& name);
 
     TCard card_ = TCard::cvAce;
@@ -61,4 +70,5 @@ private:
     // The missing picture last reported, so that repainting the same gap does not open
     // box after box.
     QString reportedMissing_;
+    SpokenStateSource spokenState_;
 };

@@ -52,6 +52,9 @@ public:
     void Cardz4Click() { CardzClick(4); }
     void Cardz5Click() { CardzClick(5); }
     void CardzClick(int slot);
+    // While a hand waits for its draw: the cards in `keep` face up and held, the others
+    // face down, by the same clicks a player would give. Does nothing otherwise.
+    void HoldOnly(const OneBasedArray<bool, HandSize>& keep);
     // The mouse over a slot: status line and the slots' cursor follow the state.
     void CardzMouseMove();
 

@@ -100,6 +100,17 @@ void GameEngine::CardzClick(int slot)
     Held[slot] = !turnDown;
 }
 
+void GameEngine::HoldOnly(const OneBasedArray<bool, HandSize>& keep)
+{
+    if (InDouble || !InDraw)
+        return;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        // A card left face down after a new game's deal is held, and takes one click more.
+        while (Held[slot] != keep[slot] || IsFaceDown(slot) == keep[slot])
+            CardzClick(slot);
+    }
+}
+
 void GameEngine::CardzMouseMove()
 {
     table_.SetStatusCaption(InDraw ? GameTexts::ClickToChange : GameTexts::ClickToDeal);

@@ -36,6 +36,13 @@ void FlatButton::mousePressEvent(QMouseEvent* event)
             QToolButton::mousePressEvent(event);
         return; // the other mouse buttons do nothing on a drop-down button
     }
+    OpenDropdown();
+}
+
+void FlatButton::OpenDropdown()
+{
+    if (!dropdown_)
+        return;
     // Opened on the press itself, below the button's lower-left corner. popup() rather
     // than exec(): the press handler returns and the menu runs in the program's own loop.
     setDown(true);

@@ -27,6 +27,8 @@ public:
     // Opened below the button when the left mouse button goes down on it; none by default.
     void SetDropdownMenu(QMenu* menu);
     QMenu* DropdownMenu() const { return dropdown_; }
+    // Opens the drop-down menu as a left press would; nothing without one.
+    void OpenDropdown();
 
     Look CurrentLook() const;
     // Where the current cell is drawn, in the button's coordinates.

@@ -6,6 +6,7 @@
 #include "FlatButton.h"
 #include "GameMenus.h"
 #include "HelpViewer.h"
+#include "HoldHint.h"
 #include "PlatformError.h"
 #include "SavedGameFile.h"
 #include "TrayIcon.h"
@@ -144,6 +145,7 @@ TForm1::TForm1(QWidget* parent)
     drag_ = new WindowDrag(this);
     CreateControls();
     FormCreate();
+    SetUpAccess();
 }
 
 TForm1::~TForm1() = default;
@@ -430,11 +432,22 @@ void TForm1::SetCardzCursor(int view, int cursorIndex)
 void TForm1::SetPayRowColour(int row, LabelColour colour)
 {
     SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
+    SpeakPayRow(row, colour == clYellow);
 }
 
 void TForm1::SetStatusCaption(const std::string& text) { Label10->setText(ToQString(text)); }
-void TForm1::SetCashCaption(const std::string& text) { CashLabel1->setText(ToQString(text)); }
-void TForm1::SetPayoutCaption(const std::string& text) { PayoutLabel1->setText(ToQString(text)); }
+
+void TForm1::SetCashCaption(const std::string& text)
+{
+    CashLabel1->setText(ToQString(text));
+    SpeakAmount(CashLabel1, "Cash");
+}
+
+void TForm1::SetPayoutCaption(const std::string& text)
+{
+    PayoutLabel1->setText(ToQString(text));
+    SpeakAmount(PayoutLabel1, "Payout");
+}
 void TForm1::SetBetCaption(const std::string& text) { BetLabel1->setText(ToQString(text)); }
 void TForm1::SetBetButtonEnabled(bool enabled) { BetBtn1->setEnabled(enabled); }
 

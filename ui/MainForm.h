@@ -21,6 +21,9 @@ class QMouseEvent;
 class TCardz;
 class TrayIcon;
 class WindowDrag;
+namespace Strategy {
+class HoldHint;
+}
 
 class TForm1 : public QWidget, public TableView {
     Q_OBJECT
@@ -65,6 +68,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The keys of the table, see MainFormAccess.cpp.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,6 +105,12 @@ private:
     void BetMnuClick(int item);
     void CreateMenus();
 
+    // Keyboard play and the names screen readers say (MainFormAccess.cpp).
+    void SetUpAccess();
+    void ShowHint();
+    void SpeakPayRow(int row, bool lit);
+    void SpeakAmount(QLabel* label, const char* what);
+
     SystemClock clock_;
     MersenneRandom random_;
     GameEngine game_;
@@ -109,6 +120,7 @@ private:
     TWinAbout* WinAbout1 = nullptr;
     HelpViewer* help_ = nullptr;
     TrayIcon* TrayIcon1 = nullptr;
+    std::unique_ptr<Strategy::HoldHint> hint_;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

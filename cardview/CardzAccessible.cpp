@@ -1,0 +1,38 @@
+#include "CardzAccessible.h"
+
+#include "OrvCardz.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class CardzAccessible : public QAccessibleWidget {
+public:
+    explicit CardzAccessible(TCardz* cardz) : QAccessibleWidget(cardz, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto* cardz = static_cast<const TCardz*>(widget());
+        if (kind == QAccessible::Name && cardz->accessibleName().isEmpty())
+            return cardz->SpokenName();
+        return QAccessibleWidget::text(kind); // the description is the view's hint
+    }
+};
+
+QAccessibleInterface* MakeCardzAccessible(const QString&, QObject* object)
+{
+    if (auto* cardz = qobject_cast<TCardz*>(object))
+        return new CardzAccessible(cardz);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallCardzAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeCardzAccessible);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,40 @@
+#include "HoldHint.h"
+
+#include "Parallel.h"
+
+#include <cstdio>
+
+namespace Strategy {
+
+HoldHint::HoldHint() = default;
+HoldHint::~HoldHint() = default;
+
+bool HoldHint::Show(GameEngine& game, TableView& table)
+{
+    if (!game.InDraw || game.InDouble)
+        return false;
+    if (!sums_) {
+        counts_ = std::make_unique<DrawCounts>(UsefulThreads());
+        sums_ = std::make_unique<PayoutSums>(*counts_, PayTable::OfTheGame());
+    }
+    const DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
+    const HoldValue best = BestHold(*sums_, dealt);
+    OneBasedArray<bool, HandSize> keep{};
+    for (int slot = 1; slot <= HandSize; ++slot)
+        keep[slot] = best.Holds(slot);
+    game.HoldOnly(keep);
+    table.SetStatusCaption(StatusText(best));
+    return true;
+}
+
+std::string HoldHint::StatusText(const HoldValue& hold)
+{
+    const std::string cards = hold.held == 0 ? "no cards"
+        : hold.held == 1                     ? "1 card"
+                                             : std::to_string(hold.held) + " cards";
+    char worth[32];
+    std::snprintf(worth, sizeof worth, "%.2f", hold.ExpectedPayout());
+    return "Hint: keep " + cards + ", expected return $" + worth + " per $1";
+}
+
+} // namespace Strategy

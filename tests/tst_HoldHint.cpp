@@ -1,0 +1,133 @@
+// The hint of the table: the best hold of the dealt hand turned on the table, as the slot
+// clicks would turn it, and its worth on the status line; nothing outside the draw.
+#include "CardNotation.h"
+#include "EngineFixture.h"
+
+#include "HoldHint.h"
+
+#include <QtTest>
+
+namespace {
+QString HeldPattern(const GameEngine& engine) // "H-H--": slots 1 and 3 held
+{
+    QString pattern;
+    for (int slot = 1; slot <= 5; ++slot)
+        pattern += engine.Held[slot] ? 'H' : '-';
+    return pattern;
+}
+
+QString FaceDownPattern(const RecordingTable& table) // "-D-DD": slots 2, 4 and 5 face down
+{
+    QString pattern;
+    for (int slot = 1; slot <= 5; ++slot)
+        pattern += table.cardz[slot].showDeck ? 'D' : '-';
+    return pattern;
+}
+} // namespace
+
+class HoldHintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnsTheTableToTheBestHold_data();
+    void turnsTheTableToTheBestHold();
+    void playerCanStillChangeTheHold();
+    void turnsUpAHeldCardLeftFaceDownByANewGame();
+    void doesNothingOutsideTheDraw();
+};
+
+void HoldHintTest::turnsTheTableToTheBestHold_data()
+{
+    QTest::addColumn<QString>("deal");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("pair of jacks") << "JH 5C JD 8S KH" << "H-H--"
+                                   << "Hint: keep 2 cards, expected return $3.26 per $1";
+    QTest::newRow("four to a royal") << "TS JS QS KS 4H" << "HHHH-"
+                                     << "Hint: keep 4 cards, expected return $19.53 per $1";
+    QTest::newRow("one high card") << "2H 7D 9C 4S KH" << "----H"
+                                   << "Hint: keep 1 card, expected return $0.95 per $1";
+    QTest::newRow("nothing worth keeping") << "2C 3D 7H 8S 4C" << "-----"
+                                           << "Hint: keep no cards, expected return $0.73 per $1";
+}
+
+void HoldHintTest::turnsTheTableToTheBestHold()
+{
+    QFETCH(QString, deal);
+    QFETCH(QString, held);
+    QFETCH(QString, status);
+    StackedFixture f;
+    f.StackDeal(CodesOf(deal));
+    f.engine.Cardz6Click();
+    QVERIFY(f.engine.InDraw);
+
+    Strategy::HoldHint hint;
+    QVERIFY(hint.Show(f.engine, f.table));
+    QCOMPARE(HeldPattern(f.engine), held);
+    QString faceDown = held;
+    faceDown.replace('-', 'D').replace('H', '-');
+    QCOMPARE(FaceDownPattern(f.table), faceDown);
+    QCOMPARE(QString::fromStdString(f.table.status), status);
+    QVERIFY(f.engine.InDraw); // the player still draws
+    QVERIFY(f.table.boxes.empty());
+}
+
+void HoldHintTest::playerCanStillChangeTheHold()
+{
+    StackedFixture f;
+    f.StackDeal(CodesOf("JH 5C JD 8S KH"));
+    f.engine.Cardz6Click();
+    Strategy::HoldHint hint;
+    QVERIFY(hint.Show(f.engine, f.table));
+    f.engine.CardzClick(5); // keep the king too
+    QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
+    QVERIFY(hint.Show(f.engine, f.table)); // and ask again
+    QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
+    f.engine.Cardz6Click();
+    QVERIFY(!f.engine.InDraw);
+    QCOMPARE(f.engine.Hand[1], CodeOf("JH"));
+    QCOMPARE(f.engine.Hand[3], CodeOf("JD"));
+}
+
+void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
+{
+    // With no money left, Yes starts a new game whose first hand lies face down, held.
+    StackedFixture f;
+    f.engine.Cash = 0;
+    f.table.answers = {BoxAnswer::Yes};
+    f.StackDeal(CodesOf("TS JS QS KS 4H"));
+    f.engine.Cardz6Click();
+    QVERIFY(f.engine.InDraw);
+    QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
+    Strategy::HoldHint hint;
+    QVERIFY(hint.Show(f.engine, f.table));
+    QCOMPARE(HeldPattern(f.engine), QString("HHHH-"));
+    QCOMPARE(FaceDownPattern(f.table), QString("----D"));
+}
+
+void HoldHintTest::doesNothingOutsideTheDraw()
+{
+    StackedFixture f;
+    Strategy::HoldHint hint;
+    const auto unchanged = [&](const char* when) {
+        const std::size_t calls = f.table.calls.size();
+        const QString held = HeldPattern(f.engine);
+        QVERIFY2(!hint.Show(f.engine, f.table), when);
+        QVERIFY2(f.table.calls.size() == calls, when);
+        QVERIFY2(HeldPattern(f.engine) == held, when);
+    };
+    unchanged("before the first deal");
+    f.StackDeal(CodesOf("AH KH QH JH TH"));
+    f.engine.Cardz6Click();
+    f.table.answers = {BoxAnswer::Yes}; // the royal wins: take the double-up
+    f.engine.Cardz6Click();
+    QVERIFY(f.engine.InDouble);
+    unchanged("during the double-up");
+    f.table.answers = {BoxAnswer::No};
+    f.engine.Cardz2Click();
+    QVERIFY(!f.engine.InDouble && !f.engine.InDraw);
+    unchanged("after the hand");
+}
+
+QTEST_GUILESS_MAIN(HoldHintTest)
+#include "tst_HoldHint.moc"
