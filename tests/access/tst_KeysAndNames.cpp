@@ -1,0 +1,343 @@
+// The table without the mouse: each key against the click it stands for, in each state of
+// a hand, and the names a screen reader gets for the controls.
+#include "DrawCounts.h"
+#include "FlatButton.h"
+#include "GameMenus.h"
+#include "HelpViewer.h"
+#include "HelpWindow.h"
+#include "HoldValues.h"
+#include "MainForm.h"
+#include "OrvCardz.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+
+namespace {
+
+// What a key or a click may change.
+struct TableState {
+    bool inDraw, inDouble;
+    std::array<bool, 5> held;
+    std::array<bool, 6> faceDown;
+    std::int32_t cash, payout;
+    QString status;
+    friend bool operator==(const TableState&, const TableState&) = default;
+};
+
+TableState StateOf(TForm1& form)
+{
+    GameEngine& game = form.Game();
+    TableState state{game.InDraw, game.InDouble, {}, {}, game.Cash, game.Payout,
+                     form.findChild<QLabel*>("Label10")->text()};
+    for (int slot = 1; slot <= 5; ++slot)
+        state.held[std::size_t(slot - 1)] = game.Held[slot];
+    for (int view = 1; view <= 6; ++view)
+        state.faceDown[std::size_t(view - 1)] = game.IsFaceDown(view);
+    return state;
+}
+
+QString Spoken(QObject* control, QAccessible::Text kind = QAccessible::Name)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(kind) : QStringLiteral("<none>");
+}
+
+QString CardName(CardCode code)
+{
+    static const char* const ranks[] = {"Ace", "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                        "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    static const char* const suits[] = {"hearts", "diamonds", "clubs", "spades"}; // code order
+    return QString("%1 of %2").arg(ranks[GameEngine::CardRank(code) - 1],
+                                   suits[GameEngine::CardSuitNo(code) - 1]);
+}
+
+// Answers the program's boxes as they open: Yes or No from the script, OK to messages.
+class BoxAnswerer : public QObject {
+public:
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList texts;
+
+    BoxAnswerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (box->button(QMessageBox::Yes)) {
+                answer = answers.empty() ? QMessageBox::No : answers.front();
+                if (!answers.empty())
+                    answers.pop_front();
+            }
+            box->button(answer)->click();
+        });
+        timer_.start(10);
+    }
+
+private:
+    QTimer timer_;
+};
+
+struct Table {
+    TForm1 form;
+    BoxAnswerer boxes;
+
+    Table()
+    {
+        form.show();
+        form.activateWindow();
+    }
+    TCardz* Cardz(int view) { return form.findChild<TCardz*>(QString("Cardz%1").arg(view)); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&form, Qt::Key(key), modifiers);
+    }
+    void Click(int view) { QTest::mouseClick(Cardz(view), Qt::LeftButton); }
+    // Deals and draws until a hand wins and its double-up is taken.
+    void IntoADoubleUp()
+    {
+        while (!form.Game().InDouble) {
+            Key(Qt::Key_Space);
+            boxes.answers = {QMessageBox::Yes};
+            Key(Qt::Key_Space);
+        }
+        boxes.answers.clear();
+    }
+};
+
+enum class Stage { BeforeTheFirstDeal, WaitingForTheDraw, AfterTheDraw, DoubleUp };
+
+void BringTo(Table& table, Stage stage)
+{
+    switch (stage) {
+    case Stage::BeforeTheFirstDeal: break;
+    case Stage::WaitingForTheDraw: table.Key(Qt::Key_Space); break;
+    case Stage::AfterTheDraw:
+        table.Key(Qt::Key_Space);
+        table.Key(Qt::Key_Space); // a win is offered the double-up: No
+        break;
+    case Stage::DoubleUp: table.IntoADoubleUp(); break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stage)
+
+class KeysAndNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slotKeysGiveTheSlotClicks_data();
+    void slotKeysGiveTheSlotClicks();
+    void slotKeysPickDuringADoubleUp();
+    void deckKeysGiveTheDeckClick_data();
+    void deckKeysGiveTheDeckClick();
+    void hintKeyHoldsTheBestCards();
+    void menuAndHelpKeys();
+    void heldDownOrModifiedKeysDoNothing();
+    void controlsHaveNames();
+    void cardNamesFollowTheTable();
+};
+
+void KeysAndNamesTest::slotKeysGiveTheSlotClicks_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("acts");
+    for (int slot = 1; slot <= 5; ++slot) {
+        QTest::addRow("before the first deal, %d", slot) << Stage::BeforeTheFirstDeal << slot << false;
+        QTest::addRow("waiting for the draw, %d", slot) << Stage::WaitingForTheDraw << slot << true;
+        QTest::addRow("after the draw, %d", slot) << Stage::AfterTheDraw << slot << false;
+    }
+}
+
+void KeysAndNamesTest::slotKeysGiveTheSlotClicks()
+{
+    QFETCH(Stage, stage);
+    QFETCH(int, slot);
+    QFETCH(bool, acts);
+    Table table;
+    BringTo(table, stage);
+    const TableState before = StateOf(table.form);
+    table.Key(Qt::Key_0 + slot);
+    const TableState afterKey = StateOf(table.form);
+    QCOMPARE(afterKey == before, !acts);
+    // The click undoes what the key did: both turn the same card.
+    table.Click(slot);
+    QVERIFY(StateOf(table.form) == before);
+    if (acts) {
+        QCOMPARE(afterKey.held[std::size_t(slot - 1)], !before.held[std::size_t(slot - 1)]);
+        QCOMPARE(afterKey.faceDown[std::size_t(slot - 1)], !before.faceDown[std::size_t(slot - 1)]);
+    }
+}
+
+void KeysAndNamesTest::slotKeysPickDuringADoubleUp()
+{
+    Table table;
+    BringTo(table, Stage::DoubleUp);
+    const TableState before = StateOf(table.form);
+    table.Key(Qt::Key_1); // the dealer's card: nothing, as its click
+    QVERIFY(StateOf(table.form) == before);
+    table.boxes.answers = {QMessageBox::No};
+    table.Key(Qt::Key_3);
+    // The pick turned the third slot up and settled: lost, or won and the offer refused.
+    QVERIFY(!table.form.Game().InDouble);
+    QVERIFY(!table.form.Game().IsFaceDown(3));
+    QVERIFY(!table.boxes.texts.isEmpty());
+}
+
+void KeysAndNamesTest::deckKeysGiveTheDeckClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void KeysAndNamesTest::deckKeysGiveTheDeckClick()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Table table;
+    GameEngine& game = table.form.Game();
+    table.Key(key, modifiers);
+    QVERIFY(game.InDraw);
+    QCOMPARE(game.Cash, 99);
+    table.Key(key, modifiers);
+    QVERIFY(!game.InDraw);
+
+    table.IntoADoubleUp();
+    const TableState before = StateOf(table.form);
+    table.Key(key, modifiers); // the deck's click does nothing during a double-up
+    QVERIFY(StateOf(table.form) == before);
+}
+
+void KeysAndNamesTest::hintKeyHoldsTheBestCards()
+{
+    Table table;
+    GameEngine& game = table.form.Game();
+    const TableState fresh = StateOf(table.form);
+    table.Key(Qt::Key_H);
+    QVERIFY(StateOf(table.form) == fresh);
+
+    const Strategy::DrawCounts counts(1);
+    const Strategy::PayoutSums sums(counts, Strategy::PayTable::OfTheGame());
+    for (int hand = 0; hand < 5; ++hand) {
+        table.Key(Qt::Key_Space);
+        const Strategy::DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
+        const Strategy::HoldValue best = Strategy::BestHold(sums, dealt);
+        table.Key(Qt::Key_H);
+        for (int slot = 1; slot <= 5; ++slot) {
+            QCOMPARE(game.Held[slot], best.Holds(slot));
+            QCOMPARE(game.IsFaceDown(slot), !best.Holds(slot));
+        }
+        QVERIFY2(StateOf(table.form).status.startsWith(QString("Hint: keep ")),
+                 qPrintable(StateOf(table.form).status));
+        table.Key(Qt::Key_Space);
+        const TableState drawn = StateOf(table.form);
+        table.Key(Qt::Key_H); // after the draw: nothing
+        QVERIFY(StateOf(table.form) == drawn);
+    }
+}
+
+void KeysAndNamesTest::menuAndHelpKeys()
+{
+    Table table;
+    QMenu* options = table.form.Menus().OptMenu1;
+    QMenu* bets = table.form.Menus().BetMenu1;
+    table.Key(Qt::Key_F10);
+    QTRY_VERIFY(options->isVisible());
+    QCOMPARE(options->pos(), table.form.findChild<FlatButton*>("MenuBtn1")->mapToGlobal(QPoint(0, 20)));
+    options->close();
+    table.Key(Qt::Key_B);
+    QTRY_VERIFY(bets->isVisible());
+    bets->close();
+    table.Key(Qt::Key_Space); // while the hand waits for its draw the bet is fixed
+    table.Key(Qt::Key_B);
+    QTest::qWait(50);
+    QVERIFY(!bets->isVisible());
+
+    HelpViewer help({QStringLiteral(QNTARO_HELP_DIR)});
+    table.form.SetHelpViewer(&help);
+    table.Key(Qt::Key_F1);
+    QVERIFY(help.Window() && help.Window()->isVisible());
+    help.Quit();
+}
+
+void KeysAndNamesTest::heldDownOrModifiedKeysDoNothing()
+{
+    Table table;
+    const TableState fresh = StateOf(table.form);
+    table.Key(Qt::Key_Space, Qt::ControlModifier);
+    table.Key(Qt::Key_Space, Qt::AltModifier);
+    QVERIFY(StateOf(table.form) == fresh);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(&table.form, &repeated);
+    QVERIFY(StateOf(table.form) == fresh);
+}
+
+void KeysAndNamesTest::controlsHaveNames()
+{
+    Table table;
+    const auto named = [&](const char* control) { return Spoken(table.form.findChild<QWidget*>(control)); };
+    for (int slot = 1; slot <= 5; ++slot) {
+        QCOMPARE(Spoken(table.Cardz(slot)), QString("No card"));
+        QCOMPARE(Spoken(table.Cardz(slot), QAccessible::Description), table.Cardz(slot)->toolTip());
+    }
+    QCOMPARE(Spoken(table.Cardz(6)), QString("Deck"));
+    // A new game shows its amounts without the dollar sign.
+    QCOMPARE(named("CashLabel1"), QString("Cash: 100"));
+    QCOMPARE(named("PayoutLabel1"), QString("Payout: 0"));
+    QCOMPARE(named("BetLabel1"), QString("Bet: $1"));
+    QCOMPARE(named("Label10"), QString("Click on the deck to deal."));
+    QCOMPARE(named("Label1"), QString("Royal flush - 500 : 1"));
+    QCOMPARE(named("MenuBtn1"), QString("Option menu"));
+    QCOMPARE(named("BetBtn1"), QString("Change bet amount"));
+    QCOMPARE(named("MinimizeBtn1"), QString("Minimize"));
+    QCOMPARE(named("ExitBtn1"), QString("Close"));
+    QCOMPARE(named("AboutLabel1"), QString("About Quintaro 2.0"));
+
+    table.form.SetPayRowColour(7, clYellow);
+    QCOMPARE(named("Label7"), QString("Three of a kind - 5 : 1, lit"));
+    table.form.SetPayRowColour(7, clSilver);
+    QCOMPARE(named("Label7"), QString("Three of a kind - 5 : 1"));
+}
+
+void KeysAndNamesTest::cardNamesFollowTheTable()
+{
+    Table table;
+    GameEngine& game = table.form.Game();
+    table.Key(Qt::Key_Space);
+    QCOMPARE(Spoken(table.form.findChild<QWidget*>("CashLabel1")), QString("Cash: $99"));
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]) + ", held");
+    table.Key(Qt::Key_2);
+    QCOMPARE(Spoken(table.Cardz(2)), QString("Face down"));
+    table.Key(Qt::Key_Space);
+    for (int slot = 1; slot <= 5; ++slot) // no hold once the hand is drawn
+        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]));
+    for (int row = 1; row <= 9; ++row) {
+        auto* label = table.form.findChild<QLabel*>(QString("Label%1").arg(row));
+        const bool lit = label->palette().color(QPalette::WindowText) == QColor(255, 255, 0);
+        QCOMPARE(Spoken(label).endsWith(", lit"), lit);
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName("Quintaro 2.02a");
+    KeysAndNamesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_KeysAndNames.moc"
