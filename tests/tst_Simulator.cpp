@@ -32,6 +32,9 @@ Run RunSim(const QStringList& args, const QString& inputFile = {})
     return {sim.exitCode(), sim.readAllStandardOutput(), sim.readAllStandardError()};
 }
 
+// What the game pays per unit staked, by hand category.
+constexpr double GameMultipliers[10] = {0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
+
 // The sanitizer build runs the tool far slower; there the checks use a sample.
 bool Quick() { return qEnvironmentVariableIsSet("QNTARO_SIM_QUICK"); }
 
@@ -283,12 +286,11 @@ void SimulatorTest::playStandingPatReturnsThePayTablesExpectation()
     QCOMPARE(summary.value("doubles_won").toInteger() + summary.value("doubles_lost").toInteger(), 0);
 
     // The exact return of a dealt hand kept as it is, and the spread of one hand's pay.
-    const double multipliers[10] = {0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
     double mean = 0, square = 0;
     for (int c = 0; c < 10; ++c) {
         const double p = double(ReferenceEvaluator::AllHandsPerCategory[std::size_t(c)]) / 2598960.0;
-        mean += p * multipliers[c];
-        square += p * multipliers[c] * multipliers[c];
+        mean += p * GameMultipliers[c];
+        square += p * GameMultipliers[c] * GameMultipliers[c];
     }
     const double standardError = std::sqrt((square - mean * mean) / double(hands));
     const double measured = summary.value("return").toDouble();
@@ -380,11 +382,10 @@ void SimulatorTest::playingTheBestHoldLandsOnTheExactReturn()
     const QJsonObject exact = Analyze({});
     const QJsonArray odds = exact.value("categories").toArray();
     QCOMPARE(odds.size(), 10);
-    const double multipliers[10] = {0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
     double mean = 0, square = 0;
     for (int c = 0; c < 10; ++c) {
-        mean += odds[c].toDouble() * multipliers[c];
-        square += odds[c].toDouble() * multipliers[c] * multipliers[c];
+        mean += odds[c].toDouble() * GameMultipliers[c];
+        square += odds[c].toDouble() * GameMultipliers[c] * GameMultipliers[c];
     }
     QVERIFY(std::abs(mean - exact.value("return").toDouble()) < 1e-9);
 
