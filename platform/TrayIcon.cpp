@@ -1,5 +1,7 @@
 #include "TrayIcon.h"
 
+#include "WindowStartState.h"
+
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -30,8 +32,13 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == owner_ && event->type() == QEvent::WindowStateChange && minimizeToTray_
-        && owner_->isMinimized() && owner_->isVisible() && TrayAvailable()) {
+    if (watched != owner_ || event->type() != QEvent::WindowStateChange)
+        return QObject::eventFilter(watched, event);
+    if (!owner_->isMinimized()) {
+        // Back from a minimize to the taskbar: once hidden into the tray, the window must
+        // not come back from it minimized.
+        ForgetMinimizedStart(*owner_);
+    } else if (minimizeToTray_ && owner_->isVisible() && TrayAvailable()) {
         // Hidden once the window system has finished minimizing it; the minimized state
         // stays recorded until the window is brought back.
         QTimer::singleShot(0, owner_, [owner = owner_] {

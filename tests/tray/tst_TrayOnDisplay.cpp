@@ -2,7 +2,8 @@
 // player would (with xdotool). The run starts with no notification area: the minimize button
 // then minimizes the window to the taskbar. Then the tray host starts, the icon appears, and
 // the window hides into the tray and comes back from it. Runs with and without a window
-// manager.
+// manager: under one, the window has been to the taskbar and back before it first hides into
+// the tray, and the window manager's own minimize goes to the tray too.
 #include "GameMenus.h"
 #include "MainForm.h"
 #include "TrayIcon.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +25,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -68,13 +71,13 @@ private slots:
     void cleanup();
     void withoutATrayMinimizeGoesToTheTaskbar();
     void theIconAppearsWithTheTray();
+    void minimizeHidesAndAClickBringsBackTheSameHand_data();
     void minimizeHidesAndAClickBringsBackTheSameHand();
     void clicksOnTheIcon_data();
     void clicksOnTheIcon();
     void rightPressOpensTheOptionMenu();
     void menuCommandsActOnTheHiddenWindow_data();
     void menuCommandsActOnTheHiddenWindow();
-    void aSystemMinimizeGoesToTheTray();
 
 private:
     void ClickTheIcon(int clicks = 1);
@@ -87,6 +90,7 @@ private:
     QProcess trayHost_;
     QTemporaryDir dataDir_;
     QPoint home_;
+    QElapsedTimer sinceIconClick_;
 };
 
 void TrayOnDisplayTest::initTestCase()
@@ -118,8 +122,13 @@ void TrayOnDisplayTest::cleanup()
 
 void TrayOnDisplayTest::ClickTheIcon(int clicks)
 {
+    // A click within the double-click time of the last one would be its second.
+    if (sinceIconClick_.isValid())
+        QTest::qWait(int(std::max<qint64>(
+            0, QApplication::doubleClickInterval() + 50 - sinceIconClick_.elapsed())));
     MoveMouseTo(form_->Tray().Geometry().center());
     Xdotool({"click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+    sinceIconClick_.start();
 }
 
 void TrayOnDisplayTest::ClickMinimize()
@@ -179,11 +188,14 @@ void TrayOnDisplayTest::theIconAppearsWithTheTray()
                                "--height", "24", "--SetDockType", "true"});
     QVERIFY(trayHost_.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(TrayIcon::TrayAvailable(), 10000);
-    // Its geometry reads 0,0 until trayer has taken the icon in.
-    QTRY_VERIFY_WITH_TIMEOUT(form_->Tray().Geometry().isValid()
-                                 && form_->Tray().Geometry().topLeft() != QPoint(0, 0),
-                             10000);
-    QVERIFY(QRect(0, 0, 1024, 768).contains(form_->Tray().Geometry()));
+    // Its geometry reads 0,0 until trayer has taken the icon in; then it stands on the screen.
+    const auto placed = [this] {
+        const QRect icon = form_->Tray().Geometry();
+        return icon.isValid() && icon.topLeft() != QPoint(0, 0)
+            && QRect(0, 0, 1024, 768).contains(icon);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(placed(), qPrintable(QDebug::toString(form_->Tray().Geometry())),
+                              10000);
     QCOMPARE(form_->Tray().Hint(),
              QString("Quintaro 2.02b - ") + TForm1::CopyrightNotice);
     QCOMPARE(form_->Tray().PopupMenu(), form_->Menus().OptMenu1);
@@ -191,16 +203,31 @@ void TrayOnDisplayTest::theIconAppearsWithTheTray()
     Screenshot("tray-icon.png", QRect(1024 - 200, 0, 200, 40));
 }
 
+void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand_data()
+{
+    QTest::addColumn<bool>("byWindowSystem");
+    QTest::newRow("minimize button") << false;
+    QTest::newRow("window manager's minimize") << true;
+}
+
 void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand()
 {
+    QFETCH(bool, byWindowSystem);
+    if (byWindowSystem && !WindowManagerRuns())
+        QSKIP("only a window manager minimizes a window of its own accord");
     // A hand between the deal and the draw.
-    MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
-    Xdotool({"click", "1"});
+    if (!form_->Game().InDraw) {
+        MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
+        Xdotool({"click", "1"});
+    }
     QTRY_VERIFY(form_->Game().InDraw);
     const auto hand = form_->Game().Hand;
     const auto cash = form_->Game().Cash;
 
-    ClickMinimize();
+    if (byWindowSystem)
+        Xdotool({"windowminimize", QString::number(form_->winId())}); // ICCCM's iconify request
+    else
+        ClickMinimize();
     ExpectHidden();
     ClickTheIcon();
     ExpectOnView();
@@ -342,16 +369,6 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     const auto* cash = form_->findChild<QLabel*>("CashLabel1");
     QVERIFY(cash->text() == QString::number(game.Cash)
             || cash->text() == QString("$%1").arg(game.Cash));
-}
-
-void TrayOnDisplayTest::aSystemMinimizeGoesToTheTray()
-{
-    if (!WindowManagerRuns())
-        QSKIP("only a window manager minimizes a window of its own accord");
-    Xdotool({"windowminimize", QString::number(form_->winId())});
-    ExpectHidden();
-    ClickTheIcon();
-    ExpectOnView();
 }
 
 int main(int argc, char* argv[])
