@@ -44,6 +44,7 @@ private:
 // choosing the best hold reads, one number per set.
 class PayoutSums {
 public:
+    // Keeps a reference to `counts`, which must outlive it.
     PayoutSums(const DrawCounts& counts, const PayTable& payTable);
 
     const DrawCounts& Counts() const { return counts_; }
