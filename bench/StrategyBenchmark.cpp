@@ -4,7 +4,6 @@
 #include "DrawCounts.h"
 #include "HandCategories.h"
 #include "HoldValues.h"
-#include "Parallel.h"
 #include "PayTableReturn.h"
 #include "SuitClasses.h"
 
@@ -25,7 +24,7 @@ void CategoryTable(benchmark::State& state)
 void CountsForEveryDraw(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(DrawCounts(unsigned(state.range(0))).Categories().Plain());
+        benchmark::DoNotOptimize(DrawCounts().Categories().Plain());
 }
 
 void SuitClassList(benchmark::State& state)
@@ -36,7 +35,7 @@ void SuitClassList(benchmark::State& state)
 
 void BestHoldOfADeal(benchmark::State& state)
 {
-    const DrawCounts counts(UsefulThreads());
+    const DrawCounts counts;
     const PayoutSums sums(counts, PayTable::OfTheGame());
     for (auto _ : state)
         benchmark::DoNotOptimize(BestHold(sums, SomeDeal).slotMask);
@@ -46,7 +45,7 @@ void BestHoldOfADeal(benchmark::State& state)
 void HintFromNothing(benchmark::State& state)
 {
     for (auto _ : state) {
-        const DrawCounts counts(UsefulThreads());
+        const DrawCounts counts;
         benchmark::DoNotOptimize(ValueHolds(counts, PayTable::OfTheGame(), SomeDeal).front().slotMask);
     }
 }
@@ -56,7 +55,7 @@ void AnalyzeFromNothing(benchmark::State& state)
 {
     const auto threads = unsigned(state.range(0));
     for (auto _ : state) {
-        const DrawCounts counts(threads);
+        const DrawCounts counts;
         benchmark::DoNotOptimize(AnalyzePayTable(counts, PayTable::OfTheGame(), threads).expectedReturn);
     }
 }
@@ -64,7 +63,7 @@ void AnalyzeFromNothing(benchmark::State& state)
 } // namespace
 
 BENCHMARK(CategoryTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(CountsForEveryDraw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CountsForEveryDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SuitClassList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestHoldOfADeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintFromNothing)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,7 +5,6 @@
 #include "GameEngine.h"
 #include "GameTexts.h"
 #include "HoldValues.h"
-#include "Parallel.h"
 
 #include <algorithm>
 #include <array>
@@ -114,7 +113,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
     std::optional<Strategy::DrawCounts> counts;
     std::optional<Strategy::PayoutSums> sums;
     if (options.hold == HoldPolicy::Best) {
-        counts.emplace(Strategy::UsefulThreads());
+        counts.emplace();
         sums.emplace(*counts, Strategy::PayTable::OfTheGame());
     }
     PlayerTable table(options.doubling);

@@ -50,7 +50,6 @@ struct HintOptions {
     Strategy::DealtHand hand{}; // five distinct codes, slot 1 first
     bool all = false;
     std::optional<Strategy::PayTable> payTable; // none: the game's
-    std::optional<unsigned> threads;            // none: one per core
 };
 
 // Prints the best hold of a deal (with `all`, every hold, best first) and the summary line.

@@ -44,7 +44,7 @@ std::string HoldLine(const HoldValue& hold, const Strategy::DealtHand& hand)
 int RunHint(const HintOptions& options, std::ostream& out)
 {
     const auto start = std::chrono::steady_clock::now();
-    const Strategy::DrawCounts counts(options.threads.value_or(Strategy::UsefulThreads()));
+    const Strategy::DrawCounts counts;
     const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
     const auto holds = Strategy::ValueHolds(counts, payTable, options.hand);
     const double seconds = SecondsSince(start);
@@ -67,7 +67,7 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
 {
     const auto start = std::chrono::steady_clock::now();
     const unsigned threads = options.threads.value_or(Strategy::UsefulThreads());
-    const Strategy::DrawCounts counts(threads);
+    const Strategy::DrawCounts counts;
     const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
     const Strategy::PayTableReturn result = Strategy::AnalyzePayTable(counts, payTable, threads);
     const double doubleUp = Strategy::DoubleUpPickValue();

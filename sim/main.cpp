@@ -40,7 +40,7 @@ constexpr const char* Usage =
     "      with status 3 if one is broken. Ends with one JSON line:\n"
     "      {\"hands\":N,\"staked\":S,\"paid\":P,\"return\":P/S,\"categories\":[...],\n"
     "       \"doubles_won\":W,\"doubles_lost\":L,\"seconds\":T}\n"
-    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9] [--threads N]\n"
+    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9]\n"
     "      The exact expected payout per unit staked of holding each set of the five\n"
     "      dealt cards (codes 1..52, slot 1 first), over every draw from the 47 cards\n"
     "      not dealt. Prints the best hold (ties: fewer cards, then the lower slots);\n"
@@ -200,10 +200,6 @@ int Hint(const std::vector<std::string_view>& args)
             options.payTable = i + 1 < args.size() ? ParsePayTable(args[++i]) : std::nullopt;
             if (!options.payTable)
                 return Fail(PayTableError);
-        } else if (args[i] == "--threads") {
-            options.threads = i + 1 < args.size() ? ParseThreads(args[++i]) : std::nullopt;
-            if (!options.threads)
-                return Fail(ThreadsError);
         } else {
             CardCode code = 0;
             if (!ParseNumber(args[i], code) || code < 1 || code > GameEngine::DeckSize)

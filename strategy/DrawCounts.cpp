@@ -2,10 +2,8 @@
 
 #include "Binomial.h"
 #include "CardIndex.h"
-#include "Parallel.h"
 
 #include <cassert>
-#include <memory>
 
 namespace Strategy {
 
@@ -84,29 +82,13 @@ private:
 
 } // namespace
 
-DrawCounts::DrawCounts(unsigned threads) : fourCards_(std::size_t(Choose(DeckSize, 4)) * Width)
+DrawCounts::DrawCounts() : fourCards_(std::size_t(Choose(DeckSize, 4)) * Width)
 {
-    CountFourCardSets(threads == 0 ? 1 : threads);
+    // One thread: a second one would need a table of its own to add up after, and on a
+    // two-core machine that cost as much as it saved (the counting waits on memory).
+    for (int e = 4; e < DeckSize; ++e)
+        CountHandsWithTopCard(categories_, e, fourCards_.data());
     DeriveSmallerSets();
-}
-
-void DrawCounts::CountFourCardSets(unsigned threads)
-{
-    // Each thread counts into a table of its own (a hand's sets of four are spread over
-    // the whole table); the tables are added up after.
-    std::vector<std::unique_ptr<ZeroedTable<std::uint8_t>>> ownTables(threads - 1);
-    RunParts(threads, [&](unsigned part) {
-        std::uint8_t* counts = fourCards_.data();
-        if (part > 0) {
-            ownTables[part - 1] = std::make_unique<ZeroedTable<std::uint8_t>>(fourCards_.size());
-            counts = ownTables[part - 1]->data();
-        }
-        for (int e = 4 + int(part); e < DeckSize; e += int(threads))
-            CountHandsWithTopCard(categories_, e, counts);
-    });
-    for (const auto& table : ownTables)
-        for (std::size_t i = 0; i < fourCards_.size(); ++i)
-            fourCards_[i] = std::uint8_t(fourCards_[i] + (*table)[i]);
 }
 
 void DrawCounts::DeriveSmallerSets()

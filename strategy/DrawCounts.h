@@ -18,8 +18,8 @@ using CategoryCounts = std::array<std::int64_t, Categories>;
 
 class DrawCounts {
 public:
-    // Goes once through all 2,598,960 hands, split over `threads` threads.
-    explicit DrawCounts(unsigned threads);
+    // Goes once through all 2,598,960 hands.
+    DrawCounts();
 
     const HandCategories& Categories() const { return categories_; }
 
@@ -30,7 +30,6 @@ public:
     std::int32_t SetKey(const int* sorted, int count) const;
 
 private:
-    void CountFourCardSets(unsigned threads);
     void DeriveSmallerSets();
 
     HandCategories categories_;

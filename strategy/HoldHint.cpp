@@ -1,7 +1,5 @@
 #include "HoldHint.h"
 
-#include "Parallel.h"
-
 #include <cstdio>
 
 namespace Strategy {
@@ -14,7 +12,7 @@ bool HoldHint::Show(GameEngine& game, TableView& table)
     if (!game.InDraw || game.InDouble)
         return false;
     if (!sums_) {
-        counts_ = std::make_unique<DrawCounts>(UsefulThreads());
+        counts_ = std::make_unique<DrawCounts>();
         sums_ = std::make_unique<PayoutSums>(*counts_, PayTable::OfTheGame());
     }
     const DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};

@@ -88,7 +88,7 @@ private slots:
     void quickBestHoldAgreesWithTheFullRanking();
     void tiesGoToFewerCardsThenLowerSlots_data();
     void tiesGoToFewerCardsThenLowerSlots();
-    void countsDoNotDependOnTheThreads();
+    void countsOfEverySizeAddUpToTheWholeDeck();
     void suitClassesStandForEveryDealOnce();
     void classicPayTableReturnsItsPublishedValue();
     void suitClassesGiveWhatEveryDealOneByOneGives();
@@ -100,7 +100,7 @@ private:
 
 void StrategyTest::initTestCase()
 {
-    counts_ = std::make_unique<DrawCounts>(2);
+    counts_ = std::make_unique<DrawCounts>();
 }
 
 void StrategyTest::holdValuesMatchEveryDrawPlayedOut_data()
@@ -211,17 +211,20 @@ void StrategyTest::tiesGoToFewerCardsThenLowerSlots()
     QVERIFY(!IsBetterHold(hold(first, firstPayout), hold(first, firstPayout)));
 }
 
-void StrategyTest::countsDoNotDependOnTheThreads()
+void StrategyTest::countsOfEverySizeAddUpToTheWholeDeck()
 {
-    const DrawCounts alone(1);
-    for (int size = 0; size <= 4; ++size)
-        for (std::int32_t index = 0; index < Choose(52, size); ++index)
-            if (alone.OfSet(size, index) != counts_->OfSet(size, index))
-                QFAIL(qPrintable(QString("set %1 of %2 cards differs").arg(index).arg(size)));
-    // And the empty set holds every hand, by the exact odds.
-    const CategoryCounts all = alone.OfSet(0, 0);
-    for (std::size_t c = 0; c < 10; ++c)
-        QCOMPARE(all[c], ReferenceEvaluator::AllHandsPerCategory[c]);
+    // Each hand holds 5 choose k sets of k cards: over all sets of one size, the counts add
+    // up to that many times the exact number of hands of each category.
+    for (int size = 0; size <= 4; ++size) {
+        CategoryCounts total{};
+        for (std::int32_t index = 0; index < Choose(52, size); ++index) {
+            const CategoryCounts counts = counts_->OfSet(size, index);
+            for (std::size_t c = 0; c < 10; ++c)
+                total[c] += counts[c];
+        }
+        for (std::size_t c = 0; c < 10; ++c)
+            QCOMPARE(total[c], Choose(5, size) * ReferenceEvaluator::AllHandsPerCategory[c]);
+    }
 }
 
 void StrategyTest::suitClassesStandForEveryDealOnce()

@@ -230,7 +230,7 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
     table.Key(Qt::Key_H);
     QVERIFY(StateOf(table.form) == fresh);
 
-    const Strategy::DrawCounts counts(1);
+    const Strategy::DrawCounts counts;
     const Strategy::PayoutSums sums(counts, Strategy::PayTable::OfTheGame());
     for (int hand = 0; hand < 5; ++hand) {
         table.Key(Qt::Key_Space);
