@@ -115,7 +115,7 @@ void drawExtras(QPainter& p, int top)
     // Cursors, actual size and three times enlarged with the hotspot marked.
     const QStringList cursors = QDir(":/pictures/cursors").entryList();
     for (int i = 0; i < cursors.size(); ++i) {
-        const QString name = cursors[i].chopped(4);
+        const QString name = cursors[i].section(QLatin1Char('.'), 0, 0);
         const auto cursor = PictureSet::Cursor(name);
         const QPoint at(10 + i * 104, top);
         drawCaption(p, at + QPoint(0, 10), name);

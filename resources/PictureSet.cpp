@@ -1,5 +1,10 @@
 #include "PictureSet.h"
 
+#include "FileIconEngine.h"
+#include "RawPicture.h"
+
+#include <QImageReader>
+#include <QResource>
 
 #include <array>
 
@@ -10,6 +15,7 @@ static void registerPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(raw_pictures);
         return true;
     }();
     Q_UNUSED(registered);
@@ -17,13 +23,31 @@ static void registerPictures()
 
 namespace {
 
+// Most cards' pictures are PNGs. Told so, and told not to guess, the reader asks no image
+// plugin, which would load them all.
 QImage load(const QString& path)
 {
     registerPictures();
-    return QImage(path);
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
-constexpr int GlyphCellCount = 5;
+// The pictures the window shows as it opens are uncompressed, and shown where they lie in
+// the program's resources: nothing to decode, nothing copied.
+RawPicture::Decoded loadRaw(const QString& path)
+{
+    registerPictures();
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return RawPicture::Decode(resource.data(), resource.size());
+}
+
+QImage loadIconFile(const QString& path)
+{
+    return path.endsWith(".qraw") ? loadRaw(path).image : load(path);
+}
 
 } // namespace
 
@@ -56,53 +80,68 @@ QImage CardPicture(const QString& name, int scale)
 {
     if (scale != 1 && scale != 2)
         return {};
-    QImage picture = load(":/pictures/cards/" + name + (scale == 2 ? "@2x.png" : ".png"));
+    const QString path = ":/pictures/cards/" + name + (scale == 2 ? "@2x" : "");
+    // What the table shows as the window opens is uncompressed; the other cards are PNGs.
+    QImage picture = loadRaw(path + ".qraw").image;
+    if (picture.isNull())
+        picture = load(path + ".png");
     picture.setDevicePixelRatio(scale);
     return picture;
 }
 
 std::optional<CursorPicture> Cursor(const QString& name)
 {
-    const QImage image = load(":/pictures/cursors/" + name + ".png");
-    if (image.isNull())
+    const RawPicture::Decoded cursor = loadRaw(":/pictures/cursors/" + name + ".qraw");
+    if (cursor.image.isNull())
         return std::nullopt;
-    const QStringList hotspot = image.text("Hotspot").split(',');
-    if (hotspot.size() != 2)
-        return std::nullopt;
-    return CursorPicture{image, QPoint(hotspot[0].toInt(), hotspot[1].toInt())};
+    return CursorPicture{cursor.image, cursor.hotspot};
 }
 
 QIcon MainIcon()
 {
     registerPictures();
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/pictures/icon/MAINICON_%1.png").arg(size), QSize(size, size));
-    return icon;
+    QList<FileIconEngine::File> files;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        // The window's own two sizes are uncompressed.
+        const QString suffix = size <= 32 ? ".qraw" : ".png";
+        files.append({QSize(size, size), QString(":/pictures/icon/MAINICON_%1").arg(size) + suffix});
+    }
+    return QIcon(new FileIconEngine(files, &loadIconFile));
 }
 
 QImage WindowPicture(const QString& name)
 {
-    return load(":/pictures/window/" + name + ".png");
+    return loadRaw(":/pictures/window/" + name + ".qraw").image;
+}
+
+std::array<QImage, GlyphCellCount> GlyphCells(const QString& stripName)
+{
+    std::array<QImage, GlyphCellCount> cells;
+    const QImage strip = WindowPicture(stripName);
+    if (strip.isNull())
+        return cells;
+    const QColor key = strip.pixelColor(0, strip.height() - 1);
+    const int width = strip.width() / GlyphCellCount;
+    for (int index = 0; index < GlyphCellCount; ++index) {
+        QImage& cell = cells[static_cast<std::size_t>(index)];
+        cell = strip.copy(index * width, 0, width, strip.height())
+                   .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < cell.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
+            for (int x = 0; x < cell.width(); ++x) {
+                if (line[x] == key.rgb())
+                    line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return cells;
 }
 
 QImage GlyphCell(const QString& stripName, int index)
 {
-    const QImage strip = WindowPicture(stripName);
-    if (strip.isNull() || index < 0 || index >= GlyphCellCount)
+    if (index < 0 || index >= GlyphCellCount)
         return {};
-    const QColor key = strip.pixelColor(0, strip.height() - 1);
-    const int width = strip.width() / GlyphCellCount;
-    QImage cell = strip.copy(index * width, 0, width, strip.height())
-                      .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < cell.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        for (int x = 0; x < cell.width(); ++x) {
-            if (line[x] == key.rgb())
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return cell;
+    return GlyphCells(stripName)[static_cast<std::size_t>(index)];
 }
 
 } // namespace PictureSet

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace PictureSet {
@@ -30,7 +31,7 @@ struct CursorPicture {
 // A mouse pointer by name ("PNORMAL", "PHAND", ...); nothing when there is no such cursor.
 std::optional<CursorPicture> Cursor(const QString& name);
 
-// The program's icon, with pictures from 16 x 16 to 256 x 256.
+// The program's icon, with pictures from 16 x 16 to 256 x 256, each read when first shown.
 QIcon MainIcon();
 
 // One of the main window's pictures: "BACKGROUND", "BAR_ACTIVE", "BAR_INACTIVE" and the
@@ -38,8 +39,13 @@ QIcon MainIcon();
 // A null image when there is no picture of that name.
 QImage WindowPicture(const QString& name);
 
-// Cell `index` (0..4: normal, disabled, pressed, latched down, hot) of a glyph strip, with
-// the strip's see-through colour (its lower-left pixel) made transparent.
+constexpr int GlyphCellCount = 5;
+
+// The cells (normal, disabled, pressed, latched down, hot) of a glyph strip, with the
+// strip's see-through colour (its lower-left pixel) made transparent; all null when there
+// is no strip of that name. The strip is read once for all five.
+std::array<QImage, GlyphCellCount> GlyphCells(const QString& stripName);
+// Cell `index` (0..4) of a glyph strip; a null image for an index out of range.
 QImage GlyphCell(const QString& stripName, int index);
 
 } // namespace PictureSet

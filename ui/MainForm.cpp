@@ -78,10 +78,8 @@ FlatButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     auto* button = new FlatButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
-    std::array<QImage, FlatButton::LookCount> cells;
-    for (int cell = 0; cell < FlatButton::LookCount; ++cell)
-        cells[static_cast<std::size_t>(cell)] = PictureSet::GlyphCell(strip, cell);
-    button->SetGlyphCells(cells);
+    static_assert(PictureSet::GlyphCellCount == FlatButton::LookCount);
+    button->SetGlyphCells(PictureSet::GlyphCells(strip));
     button->setToolTip(hint);
     return button;
 }

@@ -1,4 +1,4 @@
-// Draws every picture the program carries and lists them in a .qrc file.
+// Draws every picture the program carries and lists them in the .qrc files.
 // Usage: qntaro_picture_generator <Standard deck .svgz> <output directory>
 #include "BackFigures.h"
 #include "BackPatterns.h"
@@ -36,48 +36,64 @@ const std::pair<const char*, BackDrawing> Backs[] = {
 
 const int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// What the table shows as the window opens, at the usual scale: the five empty places, the
+// deck's first back and the mask that cuts their corners. Uncompressed, like the window's own
+// pictures, so that the first paint decodes nothing.
+bool onTheOpeningTable(const QString& name, int scale)
+{
+    return scale == 1 && (name == "DECK_NIL" || name == "DECK_ORVLOGO" || name == "MASK");
+}
+
 bool writeCards(PictureWriter& out, StandardDeckFaces& deck, int scale)
 {
     // Qt picks "@2x" files by itself on screens at 200 % scaling.
     const QString suffix = scale == 2 ? "@2x" : "";
+    const auto save = [&out, scale, &suffix](const QString& name, const QImage& image) {
+        return onTheOpeningTable(name, scale) ? out.saveRaw("cards", name + suffix, image)
+                                              : out.save("cards", name + suffix, image);
+    };
     bool ok = true;
     for (int code = 1; code <= 52; ++code)
-        ok = ok && out.save("cards", QString("CARD_%1%2").arg(code).arg(suffix), deck.face(code, scale));
-    ok = ok && out.save("cards", "CARD_53" + suffix, redJoker(scale));
-    ok = ok && out.save("cards", "CARD_54" + suffix, blackJoker(scale));
+        ok = ok && save(QString("CARD_%1").arg(code), deck.face(code, scale));
+    ok = ok && save("CARD_53", redJoker(scale));
+    ok = ok && save("CARD_54", blackJoker(scale));
     for (const auto& [name, draw] : Backs)
-        ok = ok && out.save("cards", name + suffix, paintCard(scale, draw));
+        ok = ok && save(name, paintCard(scale, draw));
     // Two colours, as the card view combines it bit by bit with the table.
-    ok = ok && out.save("cards", "MASK" + suffix,
-                        cardMask(scale).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+    ok = ok && save("MASK",
+                    cardMask(scale).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
     return ok;
 }
 
+// The cursors and the window's pictures are uncompressed: the window shows them as it opens.
 bool writeCursors(PictureWriter& out)
 {
     bool ok = true;
-    for (DrawnCursor& cursor : drawCursors()) {
-        // The hotspot travels with the picture, in a PNG text chunk.
-        cursor.image.setText("Hotspot",
-                             QString("%1,%2").arg(cursor.hotspot.x()).arg(cursor.hotspot.y()));
-        ok = ok && out.save("cursors", cursor.name, cursor.image);
-    }
+    for (const DrawnCursor& cursor : drawCursors())
+        ok = ok && out.saveRaw("cursors", cursor.name, cursor.image, cursor.hotspot);
     return ok;
 }
 
 bool writeWindowPictures(PictureWriter& out)
 {
     bool ok = true;
-    for (const int size : IconSizes)
-        ok = ok && out.save("icon", QString("MAINICON_%1").arg(size), drawMainIcon(size));
-    ok = ok && out.save("window", "BACKGROUND", drawTableBackground());
-    ok = ok && out.save("window", "BAR_ACTIVE", drawTitleBar(true));
-    ok = ok && out.save("window", "BAR_INACTIVE", drawTitleBar(false));
-    ok = ok && out.save("window", "GLYPH_MENU", drawMenuStrip());
-    ok = ok && out.save("window", "GLYPH_MINIMIZE", drawMinimizeStrip());
-    ok = ok && out.save("window", "GLYPH_EXIT", drawExitStrip());
-    ok = ok && out.save("window", "GLYPH_BET", drawBetStrip());
-    ok = ok && out.save("window", "GLYPH_ABOUT", drawLogoStrip());
+    // Every size as PNG, which the package installs too; the window's own two sizes also
+    // uncompressed.
+    for (const int size : IconSizes) {
+        const QString name = QString("MAINICON_%1").arg(size);
+        const QImage icon = drawMainIcon(size);
+        ok = ok && out.save("icon", name, icon);
+        if (size == 16 || size == 32)
+            ok = ok && out.saveRaw("icon", name, icon);
+    }
+    ok = ok && out.saveRaw("window", "BACKGROUND", drawTableBackground());
+    ok = ok && out.saveRaw("window", "BAR_ACTIVE", drawTitleBar(true));
+    ok = ok && out.saveRaw("window", "BAR_INACTIVE", drawTitleBar(false));
+    ok = ok && out.saveRaw("window", "GLYPH_MENU", drawMenuStrip());
+    ok = ok && out.saveRaw("window", "GLYPH_MINIMIZE", drawMinimizeStrip());
+    ok = ok && out.saveRaw("window", "GLYPH_EXIT", drawExitStrip());
+    ok = ok && out.saveRaw("window", "GLYPH_BET", drawBetStrip());
+    ok = ok && out.saveRaw("window", "GLYPH_ABOUT", drawLogoStrip());
     return ok;
 }
 
@@ -99,7 +115,7 @@ int main(int argc, char* argv[])
     }
     PictureWriter out(QString::fromLocal8Bit(argv[2]));
     const bool ok = writeCards(out, deck, 1) && writeCards(out, deck, 2) && writeCursors(out)
-        && writeWindowPictures(out) && out.writeResourceList();
+        && writeWindowPictures(out) && out.writeResourceLists();
     if (!ok) {
         std::fprintf(stderr, "cannot write the pictures to %s\n", argv[2]);
         return 1;

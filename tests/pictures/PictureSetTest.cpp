@@ -2,6 +2,7 @@
 // rule that lets the mask cut the card's corners, the cursors' hotspots and the window's
 // pictures.
 #include "PictureSet.h"
+#include "RawPicture.h"
 
 #include <QTest>
 
@@ -65,6 +66,9 @@ private slots:
     void glyphStripsHaveFiveCellsOnTheirKeyColour_data();
     void glyphStripsHaveFiveCellsOnTheirKeyColour();
     void titleBarCoversTheBackgroundsBlueStrip();
+    void openingPicturesAreShownInPlace_data();
+    void openingPicturesAreShownInPlace();
+    void rawPictureKeepsPixelsAndHotspot();
 };
 
 void PictureSetTest::everyCardViewValueNamesAPicture_data()
@@ -301,6 +305,49 @@ void PictureSetTest::titleBarCoversTheBackgroundsBlueStrip()
     const QImage bar = PictureSet::WindowPicture("BAR_ACTIVE");
     QCOMPARE(background.copy(11, 11, 380, 20).convertToFormat(QImage::Format_RGB32),
              bar.convertToFormat(QImage::Format_RGB32));
+}
+
+void PictureSetTest::openingPicturesAreShownInPlace_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QImage>("again");
+    QTest::newRow("background") << PictureSet::WindowPicture("BACKGROUND")
+                                << PictureSet::WindowPicture("BACKGROUND");
+    QTest::newRow("empty place") << PictureSet::CardPicture("DECK_NIL")
+                                 << PictureSet::CardPicture("DECK_NIL");
+    QTest::newRow("mask") << PictureSet::CardPicture("MASK") << PictureSet::CardPicture("MASK");
+    QTest::newRow("cursor") << PictureSet::Cursor("PNORMAL")->image
+                            << PictureSet::Cursor("PNORMAL")->image;
+}
+
+void PictureSetTest::openingPicturesAreShownInPlace()
+{
+    // What the window shows as it opens is read where it lies in the program, neither decoded
+    // nor copied, in the format a pixmap takes as it is: two reads give the very same pixels.
+    QFETCH(QImage, picture);
+    QFETCH(QImage, again);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.constBits(), again.constBits());
+    QVERIFY(picture.format() == QImage::Format_RGB32
+            || picture.format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void PictureSetTest::rawPictureKeepsPixelsAndHotspot()
+{
+    QImage drawn(3, 2, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    drawn.setPixelColor(1, 0, QColor(255, 0, 0, 128));
+    const QByteArray raw = RawPicture::Encode(drawn, QPoint(2, 1));
+    const RawPicture::Decoded read =
+        RawPicture::Decode(reinterpret_cast<const uchar*>(raw.constData()), raw.size());
+    QCOMPARE(read.image.convertToFormat(QImage::Format_ARGB32), drawn);
+    QCOMPARE(read.hotspot, QPoint(2, 1));
+    // A truncated or foreign file is no picture.
+    QVERIFY(RawPicture::Decode(reinterpret_cast<const uchar*>(raw.constData()), raw.size() - 4)
+                .image.isNull());
+    const QByteArray png("\x89PNG\r\n\x1a\n and so on");
+    QVERIFY(RawPicture::Decode(reinterpret_cast<const uchar*>(png.constData()), png.size())
+                .image.isNull());
 }
 
 QTEST_MAIN(PictureSetTest)
