@@ -5,7 +5,8 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
+#include <sstream>
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +14,16 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = HandleCommandLine(arguments, std::cout))
-        return *status;
+    // Not through std::cout: <iostream> sets up the standard streams at every start, and a
+    // string stream sets up the C++ locale; both cost the window memory for an answer it
+    // rarely gives.
+    if (arguments.size() > 1) {
+        std::ostringstream answer;
+        if (const std::optional<int> status = HandleCommandLine(arguments, answer)) {
+            std::fputs(answer.str().c_str(), stdout);
+            return *status;
+        }
+    }
 
     QApplication application(argc, argv);
     // The player's data directory (~/.local/share/quintaro) and the menu entry go by these.
