@@ -2,6 +2,7 @@
 
 #include "WindowStartState.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -12,14 +13,26 @@ TrayIcon::TrayIcon(const QIcon& icon, QWidget* owner)
 {
     connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
     owner_->installEventFilter(this);
-    // Shown even when the desktop has no tray yet: Qt puts the icon there once one appears.
-    icon_->show();
+    // Shown from the event loop, just after the window: putting the icon into the tray need
+    // not delay the window. Shown even when the desktop has no tray yet: Qt puts the icon
+    // there once one appears.
+    QTimer::singleShot(0, icon_, &QSystemTrayIcon::show);
 }
 
 void TrayIcon::SetHint(const QString& hint) { icon_->setToolTip(hint); }
 QString TrayIcon::Hint() const { return icon_->toolTip(); }
-void TrayIcon::SetPopupMenu(QMenu* menu) { icon_->setContextMenu(menu); }
-QMenu* TrayIcon::PopupMenu() const { return icon_->contextMenu(); }
+void TrayIcon::SetPopupMenuSource(std::function<QMenu*()> source)
+{
+    menuSource_ = std::move(source);
+}
+
+QMenu* TrayIcon::PopupMenu() const
+{
+    if (!icon_->contextMenu() && menuSource_)
+        icon_->setContextMenu(menuSource_());
+    return icon_->contextMenu();
+}
+
 bool TrayIcon::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 QRect TrayIcon::Geometry() const { return icon_->geometry(); }
 
@@ -28,6 +41,12 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     // The first click of a double click has already come as a Trigger.
     if (reason == QSystemTrayIcon::Trigger)
         emit Click();
+    // A right click before the icon has its menu: Qt had nothing to open, so the menu is
+    // fetched now and opened where Qt would have opened it.
+    if (reason == QSystemTrayIcon::Context && !icon_->contextMenu()) {
+        if (QMenu* menu = PopupMenu())
+            menu->popup(QCursor::pos());
+    }
 }
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)

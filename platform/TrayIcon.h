@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <functional>
+
 class QIcon;
 class QMenu;
 class QWidget;
@@ -13,12 +15,15 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // The icon is in the tray from now on, or as soon as the desktop offers one.
+    // The icon goes into the tray once the program's event loop runs, right after the window
+    // shows, or as soon as the desktop offers a tray.
     TrayIcon(const QIcon& icon, QWidget* owner);
 
     void SetHint(const QString& hint);
     QString Hint() const;
-    void SetPopupMenu(QMenu* menu);
+    // The menu a right click on the icon opens, asked of `source` on the first right click
+    // or the first call of PopupMenu(): a menu built on demand need not be built at start.
+    void SetPopupMenuSource(std::function<QMenu*()> source);
     QMenu* PopupMenu() const;
 
     // When set, a minimize of the owner window that the window system starts hides the
@@ -42,5 +47,6 @@ private:
 
     QWidget* owner_;
     QSystemTrayIcon* icon_;
+    std::function<QMenu*()> menuSource_;
     bool minimizeToTray_ = false;
 };

@@ -164,7 +164,9 @@ void TForm1::CreateControls()
     ExitBtn1 = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
     connect(ExitBtn1, &FlatButton::clicked, this, &TForm1::Exit1Click);
     MenuBtn1 = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
-    CreateMenus();
+    // The menus are built on the first press of a button that drops one down.
+    MenuBtn1->installEventFilter(this);
+    BetBtn1->installEventFilter(this);
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
@@ -229,13 +231,21 @@ void TForm1::CreateControls()
 
     TrayIcon1 = new TrayIcon(windowIcon(), this);
     TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->SetPopupMenu(menus_->OptMenu1);
+    TrayIcon1->SetPopupMenuSource([this] { return Menus().OptMenu1; });
     TrayIcon1->SetMinimizeToTray(true);
     connect(TrayIcon1, &TrayIcon::Click, this, &TForm1::TrayIcon1Click);
 }
 
+GameMenus& TForm1::Menus()
+{
+    CreateMenus();
+    return *menus_;
+}
+
 void TForm1::CreateMenus()
 {
+    if (menus_)
+        return;
     menus_ = new GameMenus(this);
     MenuBtn1->SetDropdownMenu(menus_->OptMenu1);
     BetBtn1->SetDropdownMenu(menus_->BetMenu1);
@@ -331,6 +341,9 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Built before the button sees the press, so that it drops the menu down at once.
+    if ((watched == MenuBtn1 || watched == BetBtn1) && event->type() == QEvent::MouseButtonPress)
+        CreateMenus();
     if ((watched == BarImage1 || watched == TitleLabel1)
         && event->type() == QEvent::MouseButtonPress) {
         BarImage1MouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
@@ -373,7 +386,7 @@ void TForm1::Open1Click()
 {
     try {
         ReadINIFile(game_, *this, [this](int item) {
-            menus_->BetItems[std::size_t(item - 1)]->setChecked(true);
+            Menus().BetItems[std::size_t(item - 1)]->setChecked(true);
         });
     } catch (const PlatformError& error) {
         ShowErrorBox(this, QString::fromStdString(ErrorBoxText(error)));
@@ -407,7 +420,7 @@ void TForm1::About1Click() { WinAbout1->Execute(); }
 
 void TForm1::BetMnuClick(int item)
 {
-    QAction* betItem = menus_->BetItems[std::size_t(item - 1)];
+    QAction* betItem = Menus().BetItems[std::size_t(item - 1)];
     betItem->setChecked(true);
     game_.ChangeBet(GameMenus::Stakes[std::size_t(item - 1)]);
 }

@@ -41,7 +41,11 @@ public:
     static constexpr const char* CopyrightNotice = "Copyright \u00a9 2026 the Quintaro developers";
 
     GameEngine& Game() { return game_; }
-    GameMenus& Menus() { return *menus_; }
+    // The option and bet menus, built on first use: the first press of the menu or bet
+    // button (or of F10 or B), the first right click on the tray icon, or the first call
+    // here. They only open on demand, and building them would delay the window and take
+    // memory for nothing until then.
+    GameMenus& Menus();
     TWinAbout& About() { return *WinAbout1; }
     // The program's help, which Help > Contents opens; none until the program hands it over.
     void SetHelpViewer(HelpViewer* help) { help_ = help; }
