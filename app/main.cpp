@@ -1,6 +1,6 @@
 // Quintaro: Jacks-or-Better video poker.
 #include "CommandLine.h"
-#include "FontWarmUp.h"
+#include "DesktopWarmUp.h"
 #include "HelpViewer.h"
 #include "MainForm.h"
 
@@ -32,12 +32,12 @@ int main(int argc, char* argv[])
     // One malloc arena for all the program's threads: an arena per thread keeps apart memory
     // that the others could have reused, some 300 kB by the time the window shows.
     mallopt(M_ARENA_MAX, 1);
-    // The fonts are read on a thread of their own while the application connects to the
-    // display; it is waited for before the application goes.
-    FontWarmUp fontWarmUp;
+    // The fonts and the session bus are got ready on a thread of their own while the
+    // application connects to the display; it is waited for before the application goes.
+    DesktopWarmUp warmUp;
     QApplication application(argc, argv);
-    fontWarmUp.ApplicationCreated();
-    const auto waitForFonts = qScopeGuard([&fontWarmUp] { fontWarmUp.Wait(); });
+    warmUp.ApplicationCreated();
+    const auto waitForWarmUp = qScopeGuard([&warmUp] { warmUp.Wait(); });
     // The player's data directory (~/.local/share/quintaro) and the menu entry go by these.
     QApplication::setApplicationName("quintaro");
     QGuiApplication::setDesktopFileName("io.github.quintaro.Quintaro");

@@ -9,18 +9,34 @@
 #include <QWidget>
 
 TrayIcon::TrayIcon(const QIcon& icon, QWidget* owner)
-    : QObject(owner), owner_(owner), icon_(new QSystemTrayIcon(icon, this))
+    : QObject(owner), owner_(owner), picture_(icon)
 {
-    connect(icon_, &QSystemTrayIcon::activated, this, &TrayIcon::Activated);
     owner_->installEventFilter(this);
-    // Shown from the event loop, just after the window: putting the icon into the tray need
-    // not delay the window. Shown even when the desktop has no tray yet: Qt puts the icon
-    // there once one appears.
-    QTimer::singleShot(0, icon_, &QSystemTrayIcon::show);
+    // Made and shown from the event loop, just after the window: Qt asks the desktop over
+    // its session bus which kind of tray it has, and that need not delay the window. Shown
+    // even when the desktop has no tray yet: Qt puts the icon there once one appears.
+    QTimer::singleShot(0, this, [this] { Icon().show(); });
 }
 
-void TrayIcon::SetHint(const QString& hint) { icon_->setToolTip(hint); }
-QString TrayIcon::Hint() const { return icon_->toolTip(); }
+QSystemTrayIcon& TrayIcon::Icon() const
+{
+    if (!icon_) {
+        auto* self = const_cast<TrayIcon*>(this);
+        icon_ = new QSystemTrayIcon(picture_, self);
+        icon_->setToolTip(hint_);
+        connect(icon_, &QSystemTrayIcon::activated, self, &TrayIcon::Activated);
+    }
+    return *icon_;
+}
+
+void TrayIcon::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    if (icon_)
+        icon_->setToolTip(hint);
+}
+
+QString TrayIcon::Hint() const { return hint_; }
 void TrayIcon::SetPopupMenuSource(std::function<QMenu*()> source)
 {
     menuSource_ = std::move(source);
@@ -28,13 +44,14 @@ void TrayIcon::SetPopupMenuSource(std::function<QMenu*()> source)
 
 QMenu* TrayIcon::PopupMenu() const
 {
-    if (!icon_->contextMenu() && menuSource_)
-        icon_->setContextMenu(menuSource_());
-    return icon_->contextMenu();
+    QSystemTrayIcon& icon = Icon();
+    if (!icon.contextMenu() && menuSource_)
+        icon.setContextMenu(menuSource_());
+    return icon.contextMenu();
 }
 
 bool TrayIcon::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
-QRect TrayIcon::Geometry() const { return icon_->geometry(); }
+QRect TrayIcon::Geometry() const { return icon_ ? icon_->geometry() : QRect(); }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 {

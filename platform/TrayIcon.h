@@ -2,12 +2,12 @@
 // right-click menu, a click signal, and the owner window's minimize going into the tray.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 
 #include <functional>
 
-class QIcon;
 class QMenu;
 class QWidget;
 
@@ -15,8 +15,8 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // The icon goes into the tray once the program's event loop runs, right after the window
-    // shows, or as soon as the desktop offers a tray.
+    // The icon is made and goes into the tray once the program's event loop runs, right after
+    // the window shows, or as soon as the desktop offers a tray.
     TrayIcon(const QIcon& icon, QWidget* owner);
 
     void SetHint(const QString& hint);
@@ -44,9 +44,13 @@ protected:
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    // Qt's icon, made on first use.
+    QSystemTrayIcon& Icon() const;
 
     QWidget* owner_;
-    QSystemTrayIcon* icon_;
+    QIcon picture_;
+    QString hint_;
+    mutable QSystemTrayIcon* icon_ = nullptr;
     std::function<QMenu*()> menuSource_;
     bool minimizeToTray_ = false;
 };
