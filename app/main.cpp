@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QScopeGuard>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <sstream>
 
@@ -29,9 +27,6 @@ int main(int argc, char* argv[])
         }
     }
 
-    // One malloc arena for all the program's threads: an arena per thread keeps apart memory
-    // that the others could have reused, some 300 kB by the time the window shows.
-    mallopt(M_ARENA_MAX, 1);
     // The fonts and the session bus are got ready on a thread of their own while the
     // application connects to the display; it is waited for before the application goes.
     DesktopWarmUp warmUp;

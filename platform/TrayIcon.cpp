@@ -12,10 +12,6 @@ TrayIcon::TrayIcon(const QIcon& icon, QWidget* owner)
     : QObject(owner), owner_(owner), picture_(icon)
 {
     owner_->installEventFilter(this);
-    // Made and shown from the event loop, just after the window: Qt asks the desktop over
-    // its session bus which kind of tray it has, and that need not delay the window. Shown
-    // even when the desktop has no tray yet: Qt puts the icon there once one appears.
-    QTimer::singleShot(0, this, [this] { Icon().show(); });
 }
 
 QSystemTrayIcon& TrayIcon::Icon() const
@@ -68,6 +64,13 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == owner_ && event->type() == QEvent::Paint && !icon_ && !iconDue_) {
+        // Made and shown once the window has been drawn: Qt asks the desktop over its
+        // session bus which kind of tray it has, and that need not delay the window. Shown
+        // even when the desktop has no tray yet: Qt puts the icon there once one appears.
+        iconDue_ = true;
+        QTimer::singleShot(0, this, [this] { Icon().show(); });
+    }
     if (watched != owner_ || event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
     if (!owner_->isMinimized()) {

@@ -15,8 +15,8 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    // The icon is made and goes into the tray once the program's event loop runs, right after
-    // the window shows, or as soon as the desktop offers a tray.
+    // The icon is made and goes into the tray once the owner window has been drawn for the
+    // first time (or when first asked for), or as soon as the desktop offers a tray.
     TrayIcon(const QIcon& icon, QWidget* owner);
 
     void SetHint(const QString& hint);
@@ -51,6 +51,7 @@ private:
     QIcon picture_;
     QString hint_;
     mutable QSystemTrayIcon* icon_ = nullptr;
+    bool iconDue_ = false;
     std::function<QMenu*()> menuSource_;
     bool minimizeToTray_ = false;
 };
