@@ -99,11 +99,9 @@ void TrayOnDisplayTest::initTestCase()
     QVERIFY(dataDir_.isValid());
     form_ = std::make_unique<TForm1>();
     form_->Game().ExeDir = (dataDir_.path() + '/').toStdString();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    if (!WindowManagerRuns())
-        Xdotool({"windowfocus", QString::number(form_->winId())});
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    ShowWithFocus(*form_);
+    if (QTest::currentTestFailed())
+        return;
     home_ = form_->pos();
 }
 

@@ -101,13 +101,9 @@ void WindowOnDisplayTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    // With no window manager the X server leaves the focus on whatever lies under the
-    // pointer; give it to the window as a window manager would.
-    if (!WindowManagerRuns())
-        Xdotool({"windowfocus", QString::number(form_->winId())});
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    ShowWithFocus(*form_);
+    if (QTest::currentTestFailed())
+        return;
     home_ = form_->pos();
     QCOMPARE(home_ + QPoint(201, 151), QPoint(512, 384)); // centred on the 1024 x 768 screen
     QTRY_VERIFY(BarLooksActive());

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
+#include <QWidget>
 #include <QtTest>
 
 // Set by the scripts that start a window manager beside the private display.
@@ -21,4 +22,16 @@ inline void Xdotool(const QStringList& arguments)
 inline void MoveMouseTo(QPoint global)
 {
     Xdotool({"mousemove", QString::number(global.x()), QString::number(global.y())});
+}
+
+// Shows the window and waits until it is on view with the keyboard focus. With no window
+// manager the X server leaves the focus on whatever lies under the pointer; the window gets
+// it as a window manager would give it.
+inline void ShowWithFocus(QWidget& window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!WindowManagerRuns())
+        Xdotool({"windowfocus", QString::number(window.winId())});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
