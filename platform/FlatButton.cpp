@@ -21,6 +21,7 @@ void FlatButton::SetGlyphCells(const std::array<QImage, LookCount>& cells)
 
 void FlatButton::SetDropdownMenu(QMenu* menu)
 {
+    dropdownSource_ = nullptr;
     if (dropdown_)
         disconnect(dropdown_, nullptr, this, nullptr);
     dropdown_ = menu;
@@ -29,10 +30,25 @@ void FlatButton::SetDropdownMenu(QMenu* menu)
         connect(dropdown_, &QMenu::aboutToHide, this, [this] { setDown(false); });
 }
 
+void FlatButton::SetDropdownSource(std::function<QMenu*()> source)
+{
+    SetDropdownMenu(nullptr);
+    dropdownSource_ = std::move(source);
+}
+
+QMenu* FlatButton::DropdownMenu() const
+{
+    if (dropdownSource_) {
+        auto* self = const_cast<FlatButton*>(this);
+        self->SetDropdownMenu(self->dropdownSource_());
+    }
+    return dropdown_;
+}
+
 void FlatButton::mousePressEvent(QMouseEvent* event)
 {
-    if (!dropdown_ || event->button() != Qt::LeftButton) {
-        if (!dropdown_)
+    if (!HasDropdown() || event->button() != Qt::LeftButton) {
+        if (!HasDropdown())
             QToolButton::mousePressEvent(event);
         return; // the other mouse buttons do nothing on a drop-down button
     }
@@ -41,12 +57,13 @@ void FlatButton::mousePressEvent(QMouseEvent* event)
 
 void FlatButton::OpenDropdown()
 {
-    if (!dropdown_)
+    QMenu* menu = DropdownMenu();
+    if (!menu)
         return;
     // Opened on the press itself, below the button's lower-left corner. popup() rather
     // than exec(): the press handler returns and the menu runs in the program's own loop.
     setDown(true);
-    dropdown_->popup(mapToGlobal(QPoint(0, height())));
+    menu->popup(mapToGlobal(QPoint(0, height())));
 }
 
 FlatButton::Look FlatButton::CurrentLook() const

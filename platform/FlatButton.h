@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <functional>
 
 class QMenu;
 
@@ -26,7 +27,10 @@ public:
 
     // Opened below the button when the left mouse button goes down on it; none by default.
     void SetDropdownMenu(QMenu* menu);
-    QMenu* DropdownMenu() const { return dropdown_; }
+    // The same, with the menu asked of `source` the first time it is wanted: a menu built on
+    // demand need not be built at start.
+    void SetDropdownSource(std::function<QMenu*()> source);
+    QMenu* DropdownMenu() const;
     // Opens the drop-down menu as a left press would; nothing without one.
     void OpenDropdown();
 
@@ -42,6 +46,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool HasDropdown() const { return dropdown_ || dropdownSource_; }
+
     std::array<QImage, LookCount> cells_;
     QMenu* dropdown_ = nullptr;
+    std::function<QMenu*()> dropdownSource_;
 };

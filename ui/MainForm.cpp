@@ -164,9 +164,9 @@ void TForm1::CreateControls()
     ExitBtn1 = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
     connect(ExitBtn1, &FlatButton::clicked, this, &TForm1::Exit1Click);
     MenuBtn1 = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
-    // The menus are built on the first press of a button that drops one down.
-    MenuBtn1->installEventFilter(this);
-    BetBtn1->installEventFilter(this);
+    // The menus are built when one of them is first wanted.
+    MenuBtn1->SetDropdownSource([this] { return Menus().OptMenu1; });
+    BetBtn1->SetDropdownSource([this] { return Menus().BetMenu1; });
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
@@ -247,8 +247,6 @@ void TForm1::CreateMenus()
     if (menus_)
         return;
     menus_ = new GameMenus(this);
-    MenuBtn1->SetDropdownMenu(menus_->OptMenu1);
-    BetBtn1->SetDropdownMenu(menus_->BetMenu1);
     connect(menus_->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(menus_->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(menus_->SaveGame1, &QAction::triggered, this, &TForm1::SaveGame1Click);
@@ -341,9 +339,6 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // Built before the button sees the press, so that it drops the menu down at once.
-    if ((watched == MenuBtn1 || watched == BetBtn1) && event->type() == QEvent::MouseButtonPress)
-        CreateMenus();
     if ((watched == BarImage1 || watched == TitleLabel1)
         && event->type() == QEvent::MouseButtonPress) {
         BarImage1MouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));

@@ -68,14 +68,11 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         Rules1Click();
         break;
     case Qt::Key_F10:
-        CreateMenus(); // built on first use
         MenuBtn1->OpenDropdown();
         break;
     case Qt::Key_B:
-        if (BetBtn1->isEnabled()) {
-            CreateMenus();
+        if (BetBtn1->isEnabled())
             BetBtn1->OpenDropdown();
-        }
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -38,6 +38,7 @@ class WindowPlatformTest : public QObject {
 private slots:
     void buttonLooks_data();
     void buttonLooks();
+    void theDropdownMenuOpensBelowOnALeftPress_data();
     void theDropdownMenuOpensBelowOnALeftPress();
     void cursorTableLoadsInOrderAndLeavesGapsEmpty();
 };
@@ -94,8 +95,16 @@ void WindowPlatformTest::buttonLooks()
         }
 }
 
+void WindowPlatformTest::theDropdownMenuOpensBelowOnALeftPress_data()
+{
+    QTest::addColumn<bool>("fromSource");
+    QTest::newRow("menu given") << false;
+    QTest::newRow("menu asked for when wanted") << true;
+}
+
 void WindowPlatformTest::theDropdownMenuOpensBelowOnALeftPress()
 {
+    QFETCH(bool, fromSource);
     QWidget window;
     window.resize(200, 200);
     auto* button = new FlatButton(&window);
@@ -103,15 +112,23 @@ void WindowPlatformTest::theDropdownMenuOpensBelowOnALeftPress()
     button->SetGlyphCells(ColouredCells());
     QMenu menu;
     menu.addAction("One");
-    button->SetDropdownMenu(&menu);
+    int asked = 0;
+    if (fromSource)
+        button->SetDropdownSource([&] {
+            ++asked;
+            return &menu;
+        });
+    else
+        button->SetDropdownMenu(&menu);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    // Right and middle presses open nothing.
+    // Right and middle presses open nothing, nor ask for the menu.
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseClick(button, other);
         QVERIFY(!menu.isVisible());
     }
+    QCOMPARE(asked, 0);
 
     bool opened = false;
     QPoint menuAt;
@@ -128,6 +145,9 @@ void WindowPlatformTest::theDropdownMenuOpensBelowOnALeftPress()
     QCOMPARE(menuAt, button->mapToGlobal(QPoint(0, button->height())));
     QCOMPARE(lookWhileOpen, FlatButton::Look::Pressed);
     QTRY_COMPARE(button->CurrentLook(), FlatButton::Look::Normal);
+    // The source is asked once, and its menu kept.
+    QCOMPARE(button->DropdownMenu(), &menu);
+    QCOMPARE(asked, fromSource ? 1 : 0);
 }
 
 void WindowPlatformTest::cursorTableLoadsInOrderAndLeavesGapsEmpty()
