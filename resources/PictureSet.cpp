@@ -44,9 +44,11 @@ RawPicture::Decoded loadRaw(const QString& path)
     return RawPicture::Decode(resource.data(), resource.size());
 }
 
-QImage loadIconFile(const QString& path)
+// A picture stored either way: uncompressed where the generator made it so, else as PNG.
+QImage loadEither(const QString& pathWithoutSuffix)
 {
-    return path.endsWith(".qraw") ? loadRaw(path).image : load(path);
+    const QImage raw = loadRaw(pathWithoutSuffix + ".qraw").image;
+    return raw.isNull() ? load(pathWithoutSuffix + ".png") : raw;
 }
 
 } // namespace
@@ -82,9 +84,7 @@ QImage CardPicture(const QString& name, int scale)
         return {};
     const QString path = ":/pictures/cards/" + name + (scale == 2 ? "@2x" : "");
     // What the table shows as the window opens is uncompressed; the other cards are PNGs.
-    QImage picture = loadRaw(path + ".qraw").image;
-    if (picture.isNull())
-        picture = load(path + ".png");
+    QImage picture = loadEither(path);
     picture.setDevicePixelRatio(scale);
     return picture;
 }
@@ -101,12 +101,10 @@ QIcon MainIcon()
 {
     registerPictures();
     QList<FileIconEngine::File> files;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        // The window's own two sizes are uncompressed.
-        const QString suffix = size <= 32 ? ".qraw" : ".png";
-        files.append({QSize(size, size), QString(":/pictures/icon/MAINICON_%1").arg(size) + suffix});
-    }
-    return QIcon(new FileIconEngine(files, &loadIconFile));
+    // The window's own two sizes are uncompressed, the others PNGs.
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        files.append({QSize(size, size), QString(":/pictures/icon/MAINICON_%1").arg(size)});
+    return QIcon(new FileIconEngine(files, &loadEither));
 }
 
 QImage WindowPicture(const QString& name)

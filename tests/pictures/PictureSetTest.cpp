@@ -244,6 +244,8 @@ void PictureSetTest::iconHasTheSmallAndDesktopSizes()
     for (const int side : {16, 32, 48, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
     QVERIFY(!PictureSet::MainIcon().pixmap(QSize(16, 16)).isNull());
+    // The window's sizes are stored uncompressed, the larger ones as PNG: both are read.
+    QCOMPARE(PictureSet::MainIcon().pixmap(QSize(256, 256)).size(), QSize(256, 256));
 }
 
 void PictureSetTest::windowPicturesHaveTheirSizes_data()
