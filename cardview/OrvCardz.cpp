@@ -145,6 +145,13 @@ void TCardz::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+void TCardz::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // Qt would take it for another press, and its release for another click: a quick double
+    // click on the deck would then deal and draw at once, and one on a card turn it twice.
+    pressed_ = false;
+}
+
 void TCardz::mouseMoveEvent(QMouseEvent*)
 {
     emit MouseMove();

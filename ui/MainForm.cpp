@@ -18,6 +18,7 @@
 #include "WindowDrag.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -337,10 +338,19 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The second press of a double click drags as well, as a quick grab of the bar does.
     if ((watched == BarImage1 || watched == TitleLabel1)
-        && event->type() == QEvent::MouseButtonPress) {
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)) {
         BarImage1MouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
         return true;
     }

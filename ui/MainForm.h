@@ -70,8 +70,14 @@ public:
     void ShowMessage(const std::string& text) override;
     void CloseWindow() override;
 
+signals:
+    // The window has closed, whether it was on view or hidden into the tray: the program
+    // ends with it.
+    void Closed();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // The keys of the table, see MainFormAccess.cpp.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 // The table without the mouse: each key against the click it stands for, in each state of
 // a hand, and the names a screen reader gets for the controls.
+#include "BoxAnswerer.h"
 #include "DrawCounts.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
@@ -14,10 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
-#include <deque>
 
 namespace {
 
@@ -57,34 +56,6 @@ QString CardName(CardCode code)
     return QString("%1 of %2").arg(ranks[GameEngine::CardRank(code) - 1],
                                    suits[GameEngine::CardSuitNo(code) - 1]);
 }
-
-// Answers the program's boxes as they open: Yes or No from the script, OK to messages.
-class BoxAnswerer : public QObject {
-public:
-    std::deque<QMessageBox::StandardButton> answers;
-    QStringList texts;
-
-    BoxAnswerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            QMessageBox::StandardButton answer = QMessageBox::Ok;
-            if (box->button(QMessageBox::Yes)) {
-                answer = answers.empty() ? QMessageBox::No : answers.front();
-                if (!answers.empty())
-                    answers.pop_front();
-            }
-            box->button(answer)->click();
-        });
-        timer_.start(10);
-    }
-
-private:
-    QTimer timer_;
-};
 
 struct Table {
     TForm1 form;

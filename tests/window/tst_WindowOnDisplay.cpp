@@ -1,8 +1,10 @@
 // The game's window on a real X display, used through the mouse as a player would (with
 // xdotool): the pointer over each element, the buttons' looks, the drag by the title bar,
 // the look when another program takes the focus. Runs with and without a window manager.
+#include "BoxAnswerer.h"
 #include "CursorIndex.h"
 #include "FlatButton.h"
+#include "GameTexts.h"
 #include "MainForm.h"
 #include "PictureSet.h"
 #include "WindowDrag.h"
@@ -64,7 +66,12 @@ QString ShownCursor()
     return QString("another cursor, %1 x %2").arg(shown.width()).arg(shown.height());
 }
 
+// Where a double click lands, and in which state of the game.
+enum class DoubleClicked { IdleDeck, DealtDeck, DealtCard, DoubleUpPick, TitleBar };
+
 } // namespace
+
+Q_DECLARE_METATYPE(DoubleClicked)
 
 class WindowOnDisplayTest : public QObject {
     Q_OBJECT
@@ -81,6 +88,8 @@ private slots:
     void dragByTheTitleBar_data();
     void dragByTheTitleBar();
     void anotherProgramTakesTheFocus();
+    void aDoubleClickIsOneClick_data();
+    void aDoubleClickIsOneClick();
     void aDealDisablesTheBetButton();
 
 private:
@@ -326,6 +335,90 @@ void WindowOnDisplayTest::anotherProgramTakesTheFocus()
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     other_.kill();
     other_.waitForFinished();
+}
+
+void WindowOnDisplayTest::aDoubleClickIsOneClick_data()
+{
+    QTest::addColumn<DoubleClicked>("target");
+    QTest::newRow("deck before the deal") << DoubleClicked::IdleDeck;
+    QTest::newRow("deck waiting for the draw") << DoubleClicked::DealtDeck;
+    QTest::newRow("dealt card") << DoubleClicked::DealtCard;
+    QTest::newRow("double-up pick") << DoubleClicked::DoubleUpPick;
+    QTest::newRow("title bar") << DoubleClicked::TitleBar;
+}
+
+// Two presses as quick as a player's double click (xdotool's 80 ms apart): the second is a
+// double click, which no control of the table takes for another click.
+void WindowOnDisplayTest::aDoubleClickIsOneClick()
+{
+    QFETCH(DoubleClicked, target);
+    // With no window manager, the focus stays where a box of the row before left it.
+    if (!form_->isActiveWindow())
+        ClickOnTheBar();
+    QTRY_VERIFY(form_->isActiveWindow());
+    BoxAnswerer boxes;
+    GameEngine& game = form_->Game();
+    game.NewGame();
+    const auto* status = form_->findChild<QLabel*>("Label10");
+    const QPoint deck(50, 200), thirdCard(200, 90), secondCard(125, 90), bar(200, 20);
+    const QStringList doubleClick{"click", "--repeat", "2", "--delay", "80", "1"};
+    switch (target) {
+    case DoubleClicked::IdleDeck:
+        MoveMouseTo(form_->mapToGlobal(deck));
+        Xdotool(doubleClick);
+        QTRY_VERIFY(game.InDraw);
+        QTest::qWait(200);
+        QVERIFY(game.InDraw);
+        QCOMPARE(game.Cash, 99);
+        QCOMPARE(status->text(), QString(GameTexts::ClickToChange));
+        break;
+    case DoubleClicked::DealtDeck:
+        game.Cardz6Click();
+        MoveMouseTo(form_->mapToGlobal(deck));
+        Xdotool(doubleClick);
+        QTRY_VERIFY(!game.InDraw);
+        QTest::qWait(200);
+        // Drawn once: no second deal has taken another stake (a win is collected).
+        QVERIFY(!game.InDraw);
+        QVERIFY(game.Cash == 99 || game.Cash >= 101);
+        break;
+    case DoubleClicked::DealtCard:
+        game.Cardz6Click();
+        MoveMouseTo(form_->mapToGlobal(thirdCard));
+        Xdotool(doubleClick);
+        QTRY_VERIFY(game.IsFaceDown(3));
+        QTest::qWait(200);
+        QVERIFY(game.IsFaceDown(3));
+        QVERIFY(!game.Held[3]);
+        break;
+    case DoubleClicked::DoubleUpPick:
+        // A win of $2 taken into the double-up; a won pick is offered again, and taken.
+        game.Payout = 2;
+        game.DealDoubleUp();
+        boxes.answers = {QMessageBox::Yes};
+        MoveMouseTo(form_->mapToGlobal(secondCard));
+        Xdotool(doubleClick);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(boxes.texts.size(), 1);
+        break;
+    case DoubleClicked::TitleBar: {
+        // The second press of the double click is held and dragged.
+        const QPoint start = form_->mapToGlobal(bar);
+        MoveMouseTo(start);
+        Xdotool({"click", "1", "sleep", "0.08", "mousedown", "1"});
+        const QPoint firstStep(1, 1), travel(41, 26);
+        MoveMouseTo(start + firstStep);
+        for (int step = 1; step <= 5; ++step)
+            MoveMouseTo(start + firstStep + (travel - firstStep) * step / 5);
+        Xdotool({"mouseup", "1"});
+        QTRY_COMPARE(form_->pos(), home_ + (WindowManagerRuns() ? travel - firstStep : travel));
+        break;
+    }
+    }
+    game.NewGame();
+    if (!form_->isActiveWindow())
+        ClickOnTheBar();
 }
 
 void WindowOnDisplayTest::aDealDisablesTheBetButton()

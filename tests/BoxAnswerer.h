@@ -1,0 +1,39 @@
+// Answers the program's boxes as they open, as a player would: Yes or No from a script
+// (No once the script runs out), OK to messages. Records the text of every box.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QObject>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+
+class BoxAnswerer : public QObject {
+public:
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList texts;
+
+    BoxAnswerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (box->button(QMessageBox::Yes)) {
+                answer = answers.empty() ? QMessageBox::No : answers.front();
+                if (!answers.empty())
+                    answers.pop_front();
+            }
+            box->button(answer)->click();
+        });
+        timer_.start(10);
+    }
+
+private:
+    QTimer timer_;
+};
