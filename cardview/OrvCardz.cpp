@@ -3,6 +3,7 @@
 #include "CardzAccessible.h"
 #include "ErrorBox.h"
 #include "PictureSet.h"
+#include "PlatformError.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -27,7 +28,9 @@ QHash<QString, QImage>& Cache()
     return cache;
 }
 
-const QImage& Picture(const QString& name, int scale)
+// By value: a reference into the cache would not survive the next insert, which may move
+// the hash's entries (the mask is looked up after the card, both new at a new scale).
+QImage Picture(const QString& name, int scale)
 {
     const QString key = name + '@' + QString::number(scale);
     auto found = Cache().find(key);
@@ -101,8 +104,8 @@ void TCardz::paintEvent(QPaintEvent*)
 {
     const QString name = PictureName();
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
-    const QImage& picture = Picture(name, scale);
-    const QImage& mask = Picture("MASK", scale);
+    const QImage picture = Picture(name, scale);
+    const QImage mask = Picture("MASK", scale);
     if (picture.isNull() || mask.isNull()) {
         ReportMissing(picture.isNull() ? name : QStringLiteral("MASK"));
         return;
@@ -126,7 +129,7 @@ void TCardz::ReportMissing(const QString& name)
     reportedMissing_ = name;
     // Not from inside the paint: the box runs an event loop of its own.
     QTimer::singleShot(0, this, [this, name] {
-        ShowErrorBox(window(), QStringLiteral("Resource %1 not found").arg(name));
+        ShowErrorBox(window(), PlatformError("Resource " + name.toStdString() + " not found"));
     });
 }
 

@@ -19,7 +19,8 @@ public:
     // Writes the whole new text into a temporary file beside the old one and renames it over
     // the old one, so that a failure at any point leaves the old file as it was. Throws
     // PlatformError "Unable to write to <path>" when the file or its directory is read-only,
-    // when an existing file cannot be read, or when the system refuses the write.
+    // when an existing file cannot be read, or when the system refuses the write (a full
+    // disk, a quota, an I/O error); no temporary file is left behind.
     void WriteString(std::string_view section, std::string_view key,
                      std::string_view value) override;
 

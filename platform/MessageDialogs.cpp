@@ -15,6 +15,7 @@ QMessageBox::StandardButton Run(QWidget* owner, const QString& text,
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     WithLineBreaks(text), buttons, owner);
+    box.setTextFormat(Qt::PlainText); // shown as it is, never as markup
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     box.setWindowModality(Qt::WindowModal);

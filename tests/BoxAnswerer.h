@@ -1,5 +1,6 @@
 // Answers the program's boxes as they open, as a player would: Yes or No from a script
-// (No once the script runs out), OK to messages. Records the text of every box.
+// (No once the script runs out), OK to messages. Records the text of every box, and how the
+// box shows it.
 #pragma once
 
 #include <QApplication>
@@ -15,6 +16,7 @@ class BoxAnswerer : public QObject {
 public:
     std::deque<QMessageBox::StandardButton> answers;
     QStringList texts;
+    QList<Qt::TextFormat> formats;
 
     BoxAnswerer()
     {
@@ -23,6 +25,7 @@ public:
             if (!box)
                 return;
             texts << box->text();
+            formats << box->textFormat();
             QMessageBox::StandardButton answer = QMessageBox::Ok;
             if (box->button(QMessageBox::Yes)) {
                 answer = answers.empty() ? QMessageBox::No : answers.front();

@@ -394,7 +394,7 @@ void TForm1::Open1Click()
             Menus().BetItems[std::size_t(item - 1)]->setChecked(true);
         });
     } catch (const PlatformError& error) {
-        ShowErrorBox(this, QString::fromStdString(ErrorBoxText(error)));
+        ShowErrorBox(this, error);
     }
 }
 
@@ -403,7 +403,7 @@ void TForm1::SaveGame1Click()
     try {
         SaveINIFile(game_);
     } catch (const PlatformError& error) {
-        ShowErrorBox(this, QString::fromStdString(ErrorBoxText(error)));
+        ShowErrorBox(this, error);
     }
 }
 

@@ -1,5 +1,6 @@
 // The INI profile: the rules on a file's text, and the file on disk with its failures.
 #include "FileBytes.h"
+#include "FullVolume.h"
 #include "IniFile.h"
 #include "IniProfileText.h"
 #include "PlatformError.h"
@@ -59,6 +60,8 @@ private slots:
     void fileWriteKeepsPermissions();
     void fileWriteRefused_data();
     void fileWriteRefused();
+    void fileWriteOnAFullDisk_data();
+    void fileWriteOnAFullDisk();
     void fileWithBinaryAndLongLines();
 };
 
@@ -275,6 +278,36 @@ void IniProfileTest::fileWriteRefused()
         QCOMPARE(ReadBytes(folder), old);
     // Nothing was added: no new file, no temporary file.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+void IniProfileTest::fileWriteOnAFullDisk_data()
+{
+    // The new text is as long as the old or longer; either way there is no room for it.
+    QTest::addColumn<QByteArray>("old");
+    QTest::newRow("annotated file") << AnnotatedFile;
+    QTest::newRow("two keys") << QByteArray("[Game]\r\nCash=4321\r\nBet=5\r\n");
+    QTest::newRow("no file yet") << QByteArray();
+}
+
+void IniProfileTest::fileWriteOnAFullDisk()
+{
+    QFETCH(QByteArray, old);
+    FullVolume volume;
+    QNTARO_REQUIRE_FULL_VOLUME(volume);
+    const QString path = volume.FilePath("Quintaro.ini");
+    if (!old.isEmpty())
+        WriteBytes(path, old);
+    const QStringList entries = volume.Entries();
+    QVERIFY(volume.Fill());
+
+    IniFile file(path.toStdString());
+    QCOMPARE(RefusedWrite(file), "Unable to write to " + path);
+    // The whole old file, or still none; no temporary file.
+    if (old.isEmpty())
+        QVERIFY(!QFile::exists(path));
+    else
+        QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(volume.Entries(), entries);
 }
 
 void IniProfileTest::fileWithBinaryAndLongLines()

@@ -3,9 +3,15 @@
 #include "PictureSet.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,7 @@ private slots:
     void paintsThePictureWithTheTableInTheCorners();
     void everyWriteRepaints();
     void aMissingPictureShowsTheErrorAndPaintsNothing();
+    void paintsAtTheScaleOfEachScreen();
 };
 
 void CardViewTest::aNewViewShowsTheAceOfSpadesAtTheFixedSize()
@@ -209,7 +216,7 @@ void CardViewTest::aMissingPictureShowsTheErrorAndPaintsNothing()
     });
     answerer.start(20);
     QTRY_COMPARE(boxes, 1);
-    QCOMPARE(text, QString("Resource CARD_40 not found"));
+    QCOMPARE(text, QString("Resource CARD_40 not found."));
     QCOMPARE(caption, QString("Quintaro 2.02a"));
     QCOMPARE(icon, QMessageBox::Critical);
 
@@ -227,8 +234,65 @@ void CardViewTest::aMissingPictureShowsTheErrorAndPaintsNothing()
              PictureSet::CardPicture("CARD_52").pixelColor(35, 48));
 }
 
+// Paints pictures on a screen of scale 1 until the shared cache holds `primed` of them, then
+// moves the table to a screen of scale 2, where the card and the mask are both new to the
+// cache; for every size of the cache before, since growing moves the entries it holds.
+void CardViewTest::paintsAtTheScaleOfEachScreen()
+{
+    QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    std::sort(screens.begin(), screens.end(), [](const QScreen* a, const QScreen* b) {
+        return a->devicePixelRatio() < b->devicePixelRatio();
+    });
+    QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
+    QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
+    // Every face and every back, one after the other.
+    std::vector<std::function<void(TCardz&)>> pictures;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 0; value <= static_cast<int>(TCard::cvKing); ++value)
+            pictures.push_back([suit, value](TCardz& card) {
+                card.SetShowDeck(false);
+                card.SetSuit(static_cast<TCardSuit>(suit));
+                card.SetCard(static_cast<TCard>(value));
+            });
+    for (int deck = 0; deck <= static_cast<int>(TDecks::dkHand); ++deck)
+        pictures.push_back([deck](TCardz& card) {
+            card.SetShowDeck(true);
+            card.SetDeck(static_cast<TDecks>(deck));
+        });
+
+    for (std::size_t primed = 0; primed < pictures.size(); ++primed) {
+        TCardz::SetPictureLoader(&PictureSet::CardPicture); // an empty cache
+        TableWithCard fixture;
+        fixture.table.setScreen(screens[0]);
+        fixture.table.move(screens[0]->geometry().topLeft());
+        for (std::size_t i = 0; i < primed; ++i) {
+            pictures[i](*fixture.card);
+            fixture.card->grab();
+        }
+        pictures[primed](*fixture.card);
+        fixture.table.setScreen(screens[1]);
+        fixture.table.move(screens[1]->geometry().topLeft());
+        QCOMPARE(fixture.card->devicePixelRatioF(), 2.0);
+        const QImage shown = fixture.card->grab().toImage();
+        const QImage expected = PictureSet::CardPicture(fixture.card->PictureName(), 2);
+        QCOMPARE(shown.size(), QSize(142, 192));
+        QCOMPARE(shown.pixelColor(71, 96), expected.pixelColor(71, 96));
+        QCOMPARE(shown.pixelColor(40, 150), expected.pixelColor(40, 150));
+    }
+}
+
 int main(int argc, char* argv[])
 {
+    // Two offscreen screens side by side: scale 1, and scale 2 as on a high-density screen.
+    QTemporaryFile screens(QDir::tempPath() + "/qntaro-screens-XXXXXX.json");
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"screens": [
+        {"name": "normal", "x": 0, "y": 0, "width": 800, "height": 600, "dpr": 1.0},
+        {"name": "dense", "x": 800, "y": 0, "width": 800, "height": 600, "dpr": 2.0}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("Quintaro 2.02a");
     CardViewTest test;
