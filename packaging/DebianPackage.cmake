@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Quintaro developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries the programs link come from dpkg-shlibdeps. Qt loads its platform plugin,
-# without which no window opens, at run time, so that package is named here.
+# without which no window opens, at run time, so that package is named here; and the font
+# that the window's layout is measured with (a wider fallback font would cut the pay
+# table's rows off).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 
 include(CPack)

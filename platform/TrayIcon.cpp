@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -66,10 +67,15 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == owner_ && event->type() == QEvent::Paint && !icon_ && !iconDue_) {
         // Made and shown once the window has been drawn: Qt asks the desktop over its
-        // session bus which kind of tray it has, and that need not delay the window. Shown
-        // even when the desktop has no tray yet: Qt puts the icon there once one appears.
+        // session bus which kind of tray it has, and that need not delay the window. On X11
+        // it is shown even when the desktop has no tray yet: Qt puts the icon there once one
+        // appears. Qt's watch for a later tray works on X11 alone; elsewhere it only warns
+        // that it cannot start, so there the icon is shown only where a tray is on offer.
         iconDue_ = true;
-        QTimer::singleShot(0, this, [this] { Icon().show(); });
+        QTimer::singleShot(0, this, [this] {
+            if (QGuiApplication::platformName() == QLatin1String("xcb") || TrayAvailable())
+                Icon().show();
+        });
     }
     if (watched != owner_ || event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
