@@ -1,8 +1,9 @@
 // Gets the desktop's fonts and session bus ready on a thread of its own while the program
 // starts, so that building the window does not wait for them: fontconfig parses its
-// configuration files (8 ms and more of work) while the main thread connects to the display;
-// once the application exists, the thread connects to the session bus, which the window's
-// first control needs for the screen-reader bridge, and has Qt list every installed font.
+// configuration files (a noticeable part of the start) while the main thread connects to the
+// display; once the application exists, the thread connects to the session bus, which the
+// window's first control needs for the screen-reader bridge, and has Qt list every installed
+// font.
 // Qt's font database and its bus connections take calls from any thread and lock
 // themselves, so a control that needs either before the thread is done waits for it.
 #pragma once

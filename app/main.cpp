@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     }
 
     // One malloc arena for all the program's threads: an arena per thread keeps apart memory
-    // that the others could have reused, some 250 kB by the time the window shows.
+    // that the others could have reused.
     mallopt(M_ARENA_MAX, 1);
     // The fonts and the session bus are got ready on a thread of their own while the
     // application connects to the display; it is waited for before the application goes.

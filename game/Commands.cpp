@@ -8,7 +8,7 @@ void GameEngine::ChangeDeck(TDecks deck)
     if (GameStarted)
         for (int slot = 1; slot <= HandSize; ++slot)
             table_.SetCardzDeck(slot, DeckBack);
-    table_.SetCardzDeck(6, DeckBack);
+    table_.SetCardzDeck(TableView::DeckView, DeckBack);
 }
 
 void GameEngine::ChangeBet(std::int32_t bet)

@@ -10,7 +10,7 @@ void GameEngine::DealDoubleUp()
     for (int slot = 1; slot <= HandSize; ++slot)
         Hand[slot] = DealCard(dealt);
     ClearPayTable();
-    for (int view = 1; view <= 6; ++view)
+    for (int view = 1; view <= TableView::ViewCount; ++view)
         table_.SetCardzDeck(view, DeckBack);
     ShowFace(1);
     for (int slot = 2; slot <= HandSize; ++slot) {

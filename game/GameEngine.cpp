@@ -48,7 +48,7 @@ void GameEngine::DealHand()
     EvalHand = Hand;
     for (int slot = 1; slot <= HandSize; ++slot)
         ShowFace(slot);
-    for (int view = 1; view <= 6; ++view)
+    for (int view = 1; view <= TableView::ViewCount; ++view)
         table_.SetCardzDeck(view, DeckBack);
 }
 

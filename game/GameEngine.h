@@ -123,7 +123,7 @@ private:
     // The end of a double-up: every card shown, the slots' own hints back.
     void RevealDoubleUp();
 
-    OneBasedArray<bool, 6> faceDown_{};
+    OneBasedArray<bool, TableView::ViewCount> faceDown_{};
 
     TableView& table_;
     Clock& clock_;

@@ -6,10 +6,6 @@
 #include "GameTexts.h"
 #include "SaturatingMath.h"
 
-namespace {
-constexpr int DeckView = 6;
-}
-
 void GameEngine::Cardz6Click()
 {
     GameStarted = true;
@@ -23,7 +19,7 @@ void GameEngine::Cardz6Click()
 
 void GameEngine::Deal()
 {
-    table_.SetCardzCursor(DeckView, CursorIndex::Change);
+    table_.SetCardzCursor(TableView::DeckView, CursorIndex::Change);
     Held.Fill(true);
     FillDeck();
     ShuffleDeck();
@@ -58,7 +54,7 @@ void GameEngine::StakeHand()
 
 void GameEngine::Draw()
 {
-    table_.SetCardzCursor(DeckView, CursorIndex::Deal);
+    table_.SetCardzCursor(TableView::DeckView, CursorIndex::Deal);
     DrawCards();
     EvalHand = Hand;
     const int category = EvaluateHand();

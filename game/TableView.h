@@ -23,6 +23,8 @@ public:
     virtual ~TableView() = default;
 
     // The card views Cardz1..Cardz6: 1 to 5 are the slots, 6 is the deck.
+    static constexpr int DeckView = 6;
+    static constexpr int ViewCount = 6;
     virtual void SetCardzCard(int view, TCard card) = 0;
     virtual void SetCardzSuit(int view, TCardSuit suit) = 0;
     virtual void SetCardzShowDeck(int view, bool showDeck) = 0;

@@ -1,7 +1,7 @@
 // The uncompressed form of the pictures the window shows as it opens: a 16-byte header, then
 // the pixels laid out as QImage keeps them in memory. The program shows such a picture
-// straight from its resources, with nothing to decode and nothing copied, where the PNG of
-// the table alone takes some 5 ms to decode.
+// straight from its resources, with nothing to decode and nothing copied, where decoding the
+// PNG of the table alone is a noticeable part of the start.
 #pragma once
 
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include "GameEngine.h"
 #include "GameTexts.h"
 #include "HoldValues.h"
+#include "JsonArray.h"
 
 #include <algorithm>
 #include <array>
@@ -165,10 +166,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 
     out << "{\"hands\":" << options.hands << ",\"staked\":" << staked << ",\"paid\":" << paid
         << ",\"return\":" << std::setprecision(6) << std::fixed
-        << (staked != 0 ? double(paid) / double(staked) : 0.0) << ",\"categories\":[";
-    for (std::size_t c = 0; c < categories.size(); ++c)
-        out << (c ? "," : "") << categories[c];
-    out << "],\"doubles_won\":" << picks - table.doublesLost
+        << (staked != 0 ? double(paid) / double(staked) : 0.0) << ",\"categories\":";
+    WriteJsonArray(out, categories);
+    out << ",\"doubles_won\":" << picks - table.doublesLost
         << ",\"doubles_lost\":" << table.doublesLost << ",\"seconds\":" << seconds << "}\n";
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
 #include "GameEngine.h"
+#include "JsonArray.h"
 
 #include <array>
 #include <chrono>
@@ -83,10 +84,9 @@ int RunDeal(const DealOptions& options, std::ostream& out)
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    out << "{\"hands\":" << options.hands << ",\"categories\":[";
-    for (std::size_t c = 0; c < categories.size(); ++c)
-        out << (c ? "," : "") << categories[c];
-    out << "],\"seconds\":" << std::fixed << std::setprecision(6) << seconds
+    out << "{\"hands\":" << options.hands << ",\"categories\":";
+    WriteJsonArray(out, categories);
+    out << ",\"seconds\":" << std::fixed << std::setprecision(6) << seconds
         << ",\"hands_per_second\":" << std::setprecision(1)
         << (seconds > 0 ? static_cast<double>(options.hands) / seconds : 0.0) << "}\n";
     return ExitOk;

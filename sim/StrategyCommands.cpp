@@ -3,6 +3,7 @@
 
 #include "DrawCounts.h"
 #include "HoldValues.h"
+#include "JsonArray.h"
 #include "Parallel.h"
 #include "PayTableReturn.h"
 
@@ -86,9 +87,8 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
     out << "double-up, one pick: " << std::setprecision(9) << doubleUp
         << " per unit at stake (" << (doubleUp < 1 ? "less than" : "at least")
         << " what it risks)\n";
-    out << "{\"return\":" << std::setprecision(12) << result.expectedReturn << ",\"categories\":[";
-    for (std::size_t c = 0; c < result.finalHands.size(); ++c)
-        out << (c ? "," : "") << result.finalHands[c];
-    out << "],\"seconds\":" << std::setprecision(6) << seconds << "}\n";
+    out << "{\"return\":" << std::setprecision(12) << result.expectedReturn << ",\"categories\":";
+    WriteJsonArray(out, result.finalHands);
+    out << ",\"seconds\":" << std::setprecision(6) << seconds << "}\n";
     return ExitOk;
 }

@@ -1,7 +1,7 @@
 // A zero-filled array for the large count tables. On Linux it asks for transparent huge
 // pages: the kernel then clears 2 MiB per page fault instead of 4 KiB. Filling a fresh
 // table of a few megabytes is then several times quicker where page faults are dear (on
-// virtual machines, measured 0.5 ms against 7 ms), which is most of a one-off hint.
+// virtual machines), which is most of a one-off hint.
 #pragma once
 
 #include <cstddef>

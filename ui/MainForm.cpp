@@ -203,10 +203,10 @@ void TForm1::CreateControls()
     TitleLabel1->setToolTip("Move");
     TitleLabel1->installEventFilter(this);
 
-    for (int view = 1; view <= 6; ++view) {
+    for (int view = 1; view <= ViewCount; ++view) {
         auto* cardz = new TCardz(this);
         cardz->setObjectName(QString("Cardz%1").arg(view));
-        const bool deck = view == 6;
+        const bool deck = view == DeckView;
         cardz->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
         cardz->SetCard(TCard::cvAce);
         cardz->SetSuit(TCardSuit::csSpades);
@@ -299,7 +299,7 @@ void TForm1::LoadCursors()
     SetControlCursor(ExitBtn1, CursorIndex::Exit);
     for (int slot = 1; slot <= 5; ++slot)
         SetControlCursor(cardz_[slot], CursorIndex::Nop);
-    SetControlCursor(cardz_[6], CursorIndex::Deal);
+    SetControlCursor(cardz_[DeckView], CursorIndex::Deal);
 }
 
 void TForm1::SetControlCursor(QWidget* control, int cursorIndex)

@@ -142,7 +142,7 @@ private:
     FlatButton* ExitBtn1 = nullptr;
     FlatButton* BetBtn1 = nullptr;
     FlatButton* AboutLabel1 = nullptr;
-    OneBasedArray<TCardz*, 6> cardz_{};    // Cardz1..Cardz6
+    OneBasedArray<TCardz*, ViewCount> cardz_{}; // Cardz1..Cardz6
     OneBasedArray<QLabel*, 9> payRows_{};  // Label1..Label9
     QLabel* Label10 = nullptr;             // the status line
     QLabel* CashLabel1 = nullptr;

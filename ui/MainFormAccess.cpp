@@ -21,7 +21,7 @@ void TForm1::SetUpAccess()
         cardz_[slot]->SetSpokenState([this, slot] {
             return game_.InDraw && game_.Held[slot] ? QStringLiteral("held") : QString();
         });
-    cardz_[6]->setAccessibleName(QStringLiteral("Deck"));
+    cardz_[DeckView]->setAccessibleName(QStringLiteral("Deck"));
     BarImage1->setAccessibleName(QStringLiteral("Title bar")); // its hint says: "Move"
     for (int row = 1; row <= 9; ++row)
         SpeakPayRow(row, false);
