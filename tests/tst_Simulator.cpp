@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,26 @@ struct Run {
     int status = -1;
     QByteArray out, err;
 };
+
+// Runs the tool once for each argument list, all at the same time (a volume run shared out
+// over the machine's cores), and gives their results in the same order.
+std::vector<Run> RunSimSideBySide(const std::vector<QStringList>& argumentLists)
+{
+    std::vector<std::unique_ptr<QProcess>> sims;
+    for (const QStringList& args : argumentLists) {
+        sims.push_back(std::make_unique<QProcess>());
+        sims.back()->setStandardInputFile(QProcess::nullDevice());
+        sims.back()->start(QStringLiteral(QNTARO_SIM_PATH), args);
+    }
+    std::vector<Run> runs;
+    for (const auto& sim : sims) {
+        if (!sim->waitForFinished(-1) || sim->exitStatus() != QProcess::NormalExit)
+            runs.push_back({});
+        else
+            runs.push_back({sim->exitCode(), sim->readAllStandardOutput(), sim->readAllStandardError()});
+    }
+    return runs;
+}
 
 Run RunSim(const QStringList& args, const QString& inputFile = {})
 {
@@ -69,6 +91,8 @@ double ChiSquare(const std::array<long long, 10>& observed, long long hands, int
 
 } // namespace
 
+// The build runs the volume runs as tests of their own and the other functions by name: a new
+// test function goes into one of the two lists in tests/CMakeLists.txt.
 class SimulatorTest : public QObject {
     Q_OBJECT
 
@@ -389,12 +413,21 @@ void SimulatorTest::playingTheBestHoldLandsOnTheExactReturn()
     }
     QVERIFY(std::abs(mean - exact.value("return").toDouble()) < 1e-9);
 
+    // A million hands in two runs of different seeds, side by side.
     const long long hands = Quick() ? 20000 : 1000000;
-    const QJsonObject summary =
-        PlaySummary({"--hands", QString::number(hands), "--seed", "2027", "--hold", "best"});
-    QCOMPARE(summary.value("hands").toInteger(), hands);
+    const QString half = QString::number(hands / 2);
+    long long staked = 0, paid = 0;
+    for (const Run& run : RunSimSideBySide({{"play", "--hands", half, "--seed", "2027", "--hold", "best"},
+                                            {"play", "--hands", half, "--seed", "2028", "--hold", "best"}})) {
+        QCOMPARE(run.status, 0);
+        const QJsonObject summary = LastLineOf(run);
+        QCOMPARE(summary.value("hands").toInteger(), hands / 2);
+        staked += summary.value("staked").toInteger();
+        paid += summary.value("paid").toInteger();
+    }
+    QCOMPARE(staked, hands);
     const double standardError = std::sqrt((square - mean * mean) / double(hands));
-    const double measured = summary.value("return").toDouble();
+    const double measured = double(paid) / double(staked);
     qInfo("best-hold return %.5f over %lld hands, exact %.5f, standard error %.5f", measured,
           hands, mean, standardError);
     QVERIFY(std::abs(measured - mean) < 4 * standardError);
