@@ -16,3 +16,9 @@ void GameEngine::ChangeBet(std::int32_t bet)
     Bet = bet;
     table_.SetBetCaption("Bet: " + DollarText(Bet));
 }
+
+void GameEngine::RestoreCash(std::int32_t cash)
+{
+    Cash = cash;
+    table_.SetCashCaption(std::to_string(Cash));
+}

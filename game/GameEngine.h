@@ -104,9 +104,11 @@ public:
     std::string ExeDir;
 
     // Commands: a new back picture for the deck (and the slots once the game has started),
-    // and a new stake, shown on the bet label.
+    // a new stake, shown on the bet label, and the cash of a restored game, shown on the
+    // cash label as the bare number (as a new game shows it).
     void ChangeDeck(TDecks deck);
     void ChangeBet(std::int32_t bet);
+    void RestoreCash(std::int32_t cash);
 
     // Whether the window shows slot `view` face down; the engine alone turns cards.
     bool IsFaceDown(int view) const { return faceDown_[view]; }

@@ -68,20 +68,17 @@ void SaveINIFile(const GameEngine& game, IniProfile& profile)
     profile.WriteString(Section, BetKey, std::to_string(game.Bet));
 }
 
-void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem)
+void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem)
 {
     const IniFile file(SavedGamePath(game));
-    ReadINIFile(game, table, checkBetItem, file);
+    ReadINIFile(game, checkBetItem, file);
 }
 
-void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem,
-                 const IniProfile& profile)
+void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem, const IniProfile& profile)
 {
-    game.Bet = std::min(StrToInt(profile.ReadString(Section, BetKey, "1")), HighestBet);
-    if (const int item = BetMenuItem(game.Bet); item != 0 && checkBetItem)
+    const std::int32_t bet = std::min(StrToInt(profile.ReadString(Section, BetKey, "1")), HighestBet);
+    if (const int item = BetMenuItem(bet); item != 0 && checkBetItem)
         checkBetItem(item);
-    table.SetBetCaption("Bet: $" + std::to_string(game.Bet));
-
-    game.Cash = StrToInt(profile.ReadString(Section, CashKey, "100"));
-    table.SetCashCaption(std::to_string(game.Cash));
+    game.ChangeBet(bet);
+    game.RestoreCash(StrToInt(profile.ReadString(Section, CashKey, "100")));
 }

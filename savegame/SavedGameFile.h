@@ -6,7 +6,6 @@
 
 #include "GameEngine.h"
 #include "IniProfile.h"
-#include "TableView.h"
 
 #include <functional>
 #include <string>
@@ -28,11 +27,10 @@ std::string SavedGamePath(const GameEngine& game);
 void SaveINIFile(const GameEngine& game);
 void SaveINIFile(const GameEngine& game, IniProfile& profile);
 
-// Reads "Bet" (missing: 1), at most 10 and with no lower limit, into Bet, checks its bet menu
-// item when it has one and shows it on the bet label; then reads "Cash" (missing: 100) into
-// Cash and shows it on the cash label as the bare number. Throws PlatformError
+// Reads "Bet" (missing: 1), at most 10 and with no lower limit, checks its bet menu item when
+// it has one and makes it the stake (GameEngine::ChangeBet); then reads "Cash" (missing: 100)
+// and makes it the cash (GameEngine::RestoreCash). Throws PlatformError
 // "'<text>' is not a valid integer value" for a value that is not a number: a bad "Bet"
 // changes nothing, a bad "Cash" leaves the new stake in place and the cash as it was.
-void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem);
-void ReadINIFile(GameEngine& game, TableView& table, const CheckBetMenuItem& checkBetItem,
-                 const IniProfile& profile);
+void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem);
+void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem, const IniProfile& profile);

@@ -390,7 +390,7 @@ void TForm1::New1Click() { game_.NewGame(); }
 void TForm1::Open1Click()
 {
     try {
-        ReadINIFile(game_, *this, [this](int item) {
+        ReadINIFile(game_, [this](int item) {
             Menus().BetItems[std::size_t(item - 1)]->setChecked(true);
         });
     } catch (const PlatformError& error) {

@@ -174,7 +174,7 @@ void SavedGameTest::lockedExecutableDirectoryKeepsTheGameInTheDataDirectory()
 
     f.engine.Cash = 3;
     f.engine.Bet = 1;
-    ReadINIFile(f.engine, f.table, f.checkItem);
+    ReadINIFile(f.engine, f.checkItem);
     QCOMPARE(f.engine.Cash, 250);
     QCOMPARE(f.engine.Bet, 5);
 }
@@ -203,7 +203,7 @@ void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
     const auto deckPos = e.DeckPos;
     f.table.calls.clear();
 
-    ReadINIFile(e, f.table, f.checkItem);
+    ReadINIFile(e, f.checkItem);
     QCOMPARE(e.Cash, 250);
     QCOMPARE(e.Bet, 5);
     QCOMPARE(f.checkedItems, std::vector<int>{3});
@@ -214,7 +214,7 @@ void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
     QCOMPARE(e.Payout, 40);
 
     // Restoring again gives the same.
-    ReadINIFile(e, f.table, f.checkItem);
+    ReadINIFile(e, f.checkItem);
     QCOMPARE(f.table.calls.size(), std::size_t{4});
     QCOMPARE(e.Cash, 250);
 }
@@ -279,7 +279,7 @@ void SavedGameTest::restoreTakesTheStoredValues()
     f.engine.Cash = 12;
     f.table.calls.clear();
 
-    ReadINIFile(f.engine, f.table, f.checkItem);
+    ReadINIFile(f.engine, f.checkItem);
     QCOMPARE(f.engine.Bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
     QCOMPARE(f.engine.Cash, cash);
@@ -333,7 +333,7 @@ void SavedGameTest::restoreStopsAtABadValue()
     f.engine.Cash = 12;
     f.table.calls.clear();
 
-    QCOMPARE(f.Failure([&] { ReadINIFile(f.engine, f.table, f.checkItem); }), message);
+    QCOMPARE(f.Failure([&] { ReadINIFile(f.engine, f.checkItem); }), message);
     QCOMPARE(f.engine.Bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
     QCOMPARE(f.engine.Cash, 12);
