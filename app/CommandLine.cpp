@@ -1,10 +1,12 @@
 #include "CommandLine.h"
 
+#include "ProgramTitles.h"
+
 std::optional<int> HandleCommandLine(const QStringList& args, std::ostream& out)
 {
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == "--version") {
-            out << "Quintaro " QNTARO_VERSION "\n";
+            out << "Quintaro " << ProgramTitles::Version << "\n";
             return 0;
         }
         if (args[i] == "--help") {

@@ -3,6 +3,7 @@
 #include "DesktopWarmUp.h"
 #include "HelpViewer.h"
 #include "MainForm.h"
+#include "ProgramTitles.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("quintaro");
     QGuiApplication::setDesktopFileName("io.github.quintaro.Quintaro");
     // The caption of every box the game shows and the program's name in the task bar.
-    QApplication::setApplicationDisplayName("Quintaro 2.02a");
+    QApplication::setApplicationDisplayName(ProgramTitles::ApplicationTitle);
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 

@@ -3,6 +3,7 @@
 // Scale 1 also shows the cursors, the icon and the window put together; scale 2 shows
 // the card pictures drawn for screens at 200 % scaling.
 #include "PictureSet.h"
+#include "ProgramTitles.h"
 
 #include <QDir>
 #include <QFont>
@@ -88,7 +89,7 @@ void drawWindow(QPainter& p, QPoint origin)
     bold.setBold(true);
     p.setFont(bold);
     p.setPen(Qt::yellow);
-    p.drawText(origin + QPoint(34, 25), "Quintaro 2.02b");
+    p.drawText(origin + QPoint(34, 25), ProgramTitles::WindowTitle);
     p.drawText(QRect(origin + QPoint(149, 147), QSize(48, 22)), Qt::AlignCenter, "$0");
     p.drawText(QRect(origin + QPoint(329, 271), QSize(60, 22)), Qt::AlignCenter, "Bet: $1");
     p.setPen(Qt::green);

@@ -1,6 +1,7 @@
 #include "GameMenus.h"
 
 #include "ColumnMenuAction.h"
+#include "ProgramTitles.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -88,9 +89,9 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     Bet2->setStatusTip("Help Menu");
     Rules1 = AddCommand(HelpMenu, "Rules1", "&Contents", "Contents");
     AddSeparator(HelpMenu, "None1");
-    About1 = AddCommand(HelpMenu, "About1", "&About...", "About Quintaro 2.0");
+    About1 = AddCommand(HelpMenu, "About1", "&About...", ProgramTitles::AboutHint);
     AddSeparator(OptMenu1, "Separatore1");
-    Exit1 = AddCommand(OptMenu1, "Exit1", "E&xit", "Exit Quintaro 2.0");
+    Exit1 = AddCommand(OptMenu1, "Exit1", "E&xit", ProgramTitles::ExitHint);
 
     BetMenu1 = new QMenu(owner);
     BetMenu1->setObjectName("BetMenu1");

@@ -8,6 +8,7 @@
 #include "HelpViewer.h"
 #include "HoldHint.h"
 #include "PlatformError.h"
+#include "ProgramTitles.h"
 #include "SavedGameFile.h"
 #include "TrayIcon.h"
 #include "WinAbout.h"
@@ -198,8 +199,8 @@ void TForm1::CreateControls()
 
     MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, clWhiteColour, false, leftCentre);
     MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, clWhiteColour, false, leftCentre);
-    TitleLabel1 = MakeLabel(this, "TitleLabel1", "Quintaro 2.02", {34, 15}, {}, clYellowColour,
-                            true, leftCentre);
+    TitleLabel1 = MakeLabel(this, "TitleLabel1", ProgramTitles::LayoutTitle, {34, 15}, {},
+                            clYellowColour, true, leftCentre);
     TitleLabel1->setToolTip("Move");
     TitleLabel1->installEventFilter(this);
 
@@ -223,7 +224,7 @@ void TForm1::CreateControls()
     }
 
     AboutLabel1 = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
-                             "About Quintaro 2.0");
+                             ProgramTitles::AboutHint);
     connect(AboutLabel1, &FlatButton::clicked, this, &TForm1::About1Click);
 
     WinAbout1 = new TWinAbout(this);
@@ -265,12 +266,13 @@ void TForm1::CreateMenus()
 void TForm1::FormCreate()
 {
     game_.ExeDir = GetExeDir();
-    TitleLabel1->setText("Quintaro 2.02b");
+    using namespace ProgramTitles;
+    TitleLabel1->setText(WindowTitle);
     TitleLabel1->adjustSize();
-    WinAbout1->AppTitle = "Quintaro 2.02b";
-    WinAbout1->Caption = QString("Quintaro 2.02b - ") + CopyrightNotice;
+    WinAbout1->AppTitle = WindowTitle;
+    WinAbout1->Caption = QString(WindowTitle) + " - " + CopyrightNotice;
     WinAbout1->Text = CopyrightNotice;
-    TrayIcon1->SetHint(QString("Quintaro 2.02b - ") + CopyrightNotice);
+    TrayIcon1->SetHint(QString(WindowTitle) + " - " + CopyrightNotice);
     LoadCursors();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);

@@ -37,9 +37,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The maker's notice, in the About box and the tray icon's hint.
-    static constexpr const char* CopyrightNotice = "Copyright \u00a9 2026 the Quintaro developers";
-
     GameEngine& Game() { return game_; }
     // The option and bet menus, built on first use: the first press of the menu or bet
     // button (or of F10 or B), the first right click on the tray icon, or the first call

@@ -195,7 +195,7 @@ void TrayOnDisplayTest::theIconAppearsWithTheTray()
     QTRY_VERIFY2_WITH_TIMEOUT(placed(), qPrintable(QDebug::toString(form_->Tray().Geometry())),
                               10000);
     QCOMPARE(form_->Tray().Hint(),
-             QString("Quintaro 2.02b - ") + TForm1::CopyrightNotice);
+             QString("Quintaro 2.02b - Copyright \u00a9 2026 the Quintaro developers"));
     QCOMPARE(form_->Tray().PopupMenu(), form_->Menus().OptMenu1);
     QTest::qWait(300);
     Screenshot("tray-icon.png", QRect(1024 - 200, 0, 200, 40));
