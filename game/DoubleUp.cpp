@@ -33,12 +33,15 @@ void GameEngine::PickDoubleCard(int slot)
     SettleHand();
 }
 
-bool GameEngine::DoubleCompare(int slot)
+bool GameEngine::BeatsDealer(CardCode dealer, CardCode picked)
 {
     const auto aceHigh = [](int rank) { return rank == 1 ? 14 : rank; };
-    const int dealer = aceHigh(CardRank(Hand[1]));
-    const int picked = aceHigh(CardRank(Hand[slot]));
-    if (picked > dealer) {
+    return aceHigh(CardRank(picked)) > aceHigh(CardRank(dealer));
+}
+
+bool GameEngine::DoubleCompare(int slot)
+{
+    if (BeatsDealer(Hand[1], Hand[slot])) {
         Payout = SaturatingMath::Multiply(Payout, 2);
         return true;
     }

@@ -78,6 +78,10 @@ public:
     bool IsStraightFlush();
     bool IsRoyalFlush();
     int EvaluateHand(); // hand category 0..9; sets Payout
+    // The rules alone, with no game around them: the category 0..9 of five cards as
+    // EvaluateHand finds it, and whether a picked card beats the dealer's, aces high.
+    static int HandCategory(const OneBasedArray<CardCode, HandSize>& hand);
+    static bool BeatsDealer(CardCode dealer, CardCode picked);
     // What a hand of each category pays per unit staked (0 for no paying hand).
     static std::int32_t PayMultiplier(int category);
     void ShowHandResult();

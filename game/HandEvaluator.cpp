@@ -120,6 +120,18 @@ int GameEngine::EvaluateHand()
     return category;
 }
 
+int GameEngine::HandCategory(const OneBasedArray<CardCode, HandSize>& hand)
+{
+    // The evaluator works on an engine's EvalHand and counts: one engine of its own per
+    // thread, which shows nothing and never deals, serves every call.
+    thread_local NullTable table;
+    thread_local TickingClock clock(0);
+    thread_local MersenneRandom random;
+    thread_local GameEngine evaluator(table, clock, random);
+    evaluator.EvalHand = hand;
+    return evaluator.EvaluateHand();
+}
+
 void GameEngine::ShowHandResult()
 {
     ClearPayTable();

@@ -31,22 +31,16 @@ bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::Hand
 
 int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
 {
-    NullTable table;
-    TickingClock clock(0);
-    MersenneRandom random;
-    GameEngine engine(table, clock, random);
-    engine.StartUp();
-
+    OneBasedArray<CardCode, GameEngine::HandSize> hand{};
     std::string line;
     for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (!ParseHand(line, engine.Hand)) {
+        if (!ParseHand(line, hand)) {
             out.flush();
             err << "qntaro-sim eval: line " << lineNumber
                 << ": expected five card codes from 1 to 52\n";
             return ExitBadInput;
         }
-        engine.EvalHand = engine.Hand;
-        out << engine.EvaluateHand() << '\n';
+        out << GameEngine::HandCategory(hand) << '\n';
     }
     return ExitOk;
 }

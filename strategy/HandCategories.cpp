@@ -9,16 +9,11 @@ namespace Strategy {
 
 HandCategories::HandCategories() : plain_(KeyCount), flush_(KeyCount)
 {
-    NullTable table;
-    TickingClock clock(0);
-    MersenneRandom random;
-    GameEngine engine(table, clock, random);
-    engine.StartUp();
-
-    const auto evaluate = [&](const std::array<int, 5>& ranks, const std::array<int, 5>& suits) {
+    const auto evaluate = [](const std::array<int, 5>& ranks, const std::array<int, 5>& suits) {
+        OneBasedArray<CardCode, HandSize> hand{};
         for (int i = 0; i < HandSize; ++i)
-            engine.EvalHand[i + 1] = CardCodeOf(ranks[std::size_t(i)] * 4 + suits[std::size_t(i)]);
-        return std::uint8_t(engine.EvaluateHand());
+            hand[i + 1] = CardCodeOf(ranks[std::size_t(i)] * 4 + suits[std::size_t(i)]);
+        return std::uint8_t(GameEngine::HandCategory(hand));
     };
 
     std::array<int, 5> r{};

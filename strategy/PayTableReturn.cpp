@@ -64,20 +64,12 @@ PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTabl
 
 double DoubleUpPickValue()
 {
-    NullTable table;
-    TickingClock clock(0);
-    MersenneRandom random;
-    GameEngine engine(table, clock, random);
-    engine.StartUp();
     int pairs = 0, wins = 0;
     for (CardCode dealer = 1; dealer <= DeckSize; ++dealer)
         for (CardCode picked = 1; picked <= DeckSize; ++picked) {
             if (picked == dealer)
                 continue;
-            engine.Hand[1] = dealer;
-            engine.Hand[2] = picked;
-            engine.Payout = 1;
-            wins += engine.DoubleCompare(2);
+            wins += GameEngine::BeatsDealer(dealer, picked);
             ++pairs;
         }
     return 2.0 * wins / pairs;
