@@ -18,7 +18,6 @@ public:
     static constexpr int DeckSize = 52;
     static constexpr int HandSize = 5;
     static constexpr int ShuffleExchanges = 10000;
-    static constexpr const char* IniFileName = "Quintaro.ini";
 
     // The engine keeps references: table, clock and random source must outlive it.
     GameEngine(TableView& table, Clock& clock, RandomSource& random);
@@ -105,7 +104,6 @@ public:
     std::int32_t Bet = 0;
     std::int32_t Payout = 0;
     std::int32_t Cash = 0;
-    std::string ExeDir;
 
     // Commands: a new back picture for the deck (and the slots once the game has started),
     // a new stake, shown on the bet label, and the cash of a restored game, shown on the

@@ -40,21 +40,21 @@ bool IsWritableDirectory(const QString& path)
 
 } // namespace
 
-std::string SavedGamePath(const GameEngine& game)
+std::string SavedGamePath(const SavedGamePlace& place)
 {
-    const std::string besideExecutable = game.ExeDir + GameEngine::IniFileName;
-    if (IsWritableDirectory(QString::fromStdString(game.ExeDir)))
+    const std::string besideExecutable = place.ExeDir + SavedGamePlace::IniFileName;
+    if (IsWritableDirectory(QString::fromStdString(place.ExeDir)))
         return besideExecutable;
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Without a home there is no data directory; the backup then reports the executable's.
     if (dataDir.isEmpty())
         return besideExecutable;
-    return (dataDir + '/' + GameEngine::IniFileName).toStdString();
+    return (dataDir + '/' + SavedGamePlace::IniFileName).toStdString();
 }
 
-void SaveINIFile(const GameEngine& game)
+void SaveINIFile(const GameEngine& game, const SavedGamePlace& place)
 {
-    const std::string path = SavedGamePath(game);
+    const std::string path = SavedGamePath(place);
     // The player's data directory may not exist yet; if it cannot be made, the write below
     // reports the path.
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
@@ -68,9 +68,9 @@ void SaveINIFile(const GameEngine& game, IniProfile& profile)
     profile.WriteString(Section, BetKey, std::to_string(game.Bet));
 }
 
-void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem)
+void ReadINIFile(GameEngine& game, const SavedGamePlace& place, const CheckBetMenuItem& checkBetItem)
 {
-    const IniFile file(SavedGamePath(game));
+    const IniFile file(SavedGamePath(place));
     ReadINIFile(game, checkBetItem, file);
 }
 

@@ -26,7 +26,7 @@ void MainWindowStartUpTest::opensWithTheStartState()
     QCOMPARE(form.findChild<QLabel*>("Label10")->text(), QString("Click on the deck to deal."));
     QCOMPARE(form.Game().Cash, 100);
     QCOMPARE(form.Game().Bet, 1);
-    QVERIFY(QString::fromStdString(form.Game().ExeDir).endsWith('/'));
+    QVERIFY(QString::fromStdString(form.SavedGame().ExeDir).endsWith('/'));
 }
 
 void MainWindowStartUpTest::tableControlsStandInTheirPlaces_data()

@@ -265,7 +265,7 @@ void TForm1::CreateMenus()
 
 void TForm1::FormCreate()
 {
-    game_.ExeDir = GetExeDir();
+    savedGame_.ExeDir = GetExeDir();
     using namespace ProgramTitles;
     TitleLabel1->setText(WindowTitle);
     TitleLabel1->adjustSize();
@@ -392,7 +392,7 @@ void TForm1::New1Click() { game_.NewGame(); }
 void TForm1::Open1Click()
 {
     try {
-        ReadINIFile(game_, [this](int item) {
+        ReadINIFile(game_, savedGame_, [this](int item) {
             Menus().BetItems[std::size_t(item - 1)]->setChecked(true);
         });
     } catch (const PlatformError& error) {
@@ -403,7 +403,7 @@ void TForm1::Open1Click()
 void TForm1::SaveGame1Click()
 {
     try {
-        SaveINIFile(game_);
+        SaveINIFile(game_, savedGame_);
     } catch (const PlatformError& error) {
         ShowErrorBox(this, error);
     }

@@ -4,6 +4,7 @@
 #include "GameEngine.h"
 #include "OneBasedArray.h"
 #include "Randomness.h"
+#include "SavedGameFile.h"
 #include "TableView.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ public:
     ~TForm1() override;
 
     GameEngine& Game() { return game_; }
+    // Where backup and restore find the saved game; set up with the window.
+    SavedGamePlace& SavedGame() { return savedGame_; }
     // The option and bet menus, built on first use: the first press of the menu or bet
     // button (or of F10 or B), the first right click on the tray icon, or the first call
     // here. They only open on demand, and building them would delay the window and take
@@ -121,6 +124,7 @@ private:
     SystemClock clock_;
     MersenneRandom random_;
     GameEngine game_;
+    SavedGamePlace savedGame_;
     std::unique_ptr<CursorTable> cursors_;
     WindowDrag* drag_ = nullptr;
     GameMenus* menus_ = nullptr;

@@ -18,13 +18,15 @@
 namespace {
 
 
-// An engine whose executable lies in a temporary directory, and the bet menu items it checks.
+// An engine, the place of its saved game (the executable in a temporary directory), and the
+// bet menu items a restore checks.
 struct SavedGameFixture : EngineFixture {
     QTemporaryDir dir;
+    SavedGamePlace place;
     std::vector<int> checkedItems;
     CheckBetMenuItem checkItem = [this](int item) { checkedItems.push_back(item); };
 
-    SavedGameFixture() { engine.ExeDir = dir.path().toStdString() + "/"; }
+    SavedGameFixture() { place.ExeDir = dir.path().toStdString() + "/"; }
     ~SavedGameFixture() { SetDirWritable(true); }
 
     QString Path() const { return dir.filePath("Quintaro.ini"); }
@@ -152,10 +154,10 @@ void SavedGameTest::pathFollowsTheExecutablesDirectory()
         dir = f.dir.filePath("file");
         WriteBytes(dir, SharedFile);
     }
-    f.engine.ExeDir = dir.toStdString() + "/";
+    f.place.ExeDir = dir.toStdString() + "/";
 
     const QString expected = (beside ? dir : DataDir()) + "/Quintaro.ini";
-    QCOMPARE(QString::fromStdString(SavedGamePath(f.engine)), expected);
+    QCOMPARE(QString::fromStdString(SavedGamePath(f.place)), expected);
 }
 
 // An installed game: the backup makes the data directory and writes there, the restore reads
@@ -168,13 +170,13 @@ void SavedGameTest::lockedExecutableDirectoryKeepsTheGameInTheDataDirectory()
     f.engine.Cash = 250;
     f.engine.Bet = 5;
 
-    SaveINIFile(f.engine);
+    SaveINIFile(f.engine, f.place);
     QCOMPARE(ReadBytes(DataDir() + "/Quintaro.ini"), QByteArray("[Game]\r\nCash=250\r\nBet=5\r\n"));
     QCOMPARE(ReadBytes(f.Path()), QByteArray("[Game]\r\nCash=999\r\nBet=10\r\n"));
 
     f.engine.Cash = 3;
     f.engine.Bet = 1;
-    ReadINIFile(f.engine, f.checkItem);
+    ReadINIFile(f.engine, f.place, f.checkItem);
     QCOMPARE(f.engine.Cash, 250);
     QCOMPARE(f.engine.Bet, 5);
 }
@@ -185,7 +187,7 @@ void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
     GameEngine& e = f.engine;
     e.Cash = 250;
     e.Bet = 5;
-    SaveINIFile(e);
+    SaveINIFile(e, f.place);
     QCOMPARE(ReadBytes(f.Path()), QByteArray("[Game]\r\nCash=250\r\nBet=5\r\n"));
 
     // A hand in play: the restore must leave it alone.
@@ -203,7 +205,7 @@ void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
     const auto deckPos = e.DeckPos;
     f.table.calls.clear();
 
-    ReadINIFile(e, f.checkItem);
+    ReadINIFile(e, f.place, f.checkItem);
     QCOMPARE(e.Cash, 250);
     QCOMPARE(e.Bet, 5);
     QCOMPARE(f.checkedItems, std::vector<int>{3});
@@ -214,7 +216,7 @@ void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
     QCOMPARE(e.Payout, 40);
 
     // Restoring again gives the same.
-    ReadINIFile(e, f.checkItem);
+    ReadINIFile(e, f.place, f.checkItem);
     QCOMPARE(f.table.calls.size(), std::size_t{4});
     QCOMPARE(e.Cash, 250);
 }
@@ -226,7 +228,7 @@ void SavedGameTest::backupKeepsTheRestOfTheFile()
     f.engine.Cash = -20;
     f.engine.Bet = 10;
     f.table.calls.clear();
-    SaveINIFile(f.engine);
+    SaveINIFile(f.engine, f.place);
 
     QByteArray expected = SharedFile;
     expected.replace("BET = 2\r\n", "BET = 10\r\n").replace("cash=75\n", "cash=-20\n");
@@ -279,7 +281,7 @@ void SavedGameTest::restoreTakesTheStoredValues()
     f.engine.Cash = 12;
     f.table.calls.clear();
 
-    ReadINIFile(f.engine, f.checkItem);
+    ReadINIFile(f.engine, f.place, f.checkItem);
     QCOMPARE(f.engine.Bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
     QCOMPARE(f.engine.Cash, cash);
@@ -333,7 +335,7 @@ void SavedGameTest::restoreStopsAtABadValue()
     f.engine.Cash = 12;
     f.table.calls.clear();
 
-    QCOMPARE(f.Failure([&] { ReadINIFile(f.engine, f.checkItem); }), message);
+    QCOMPARE(f.Failure([&] { ReadINIFile(f.engine, f.place, f.checkItem); }), message);
     QCOMPARE(f.engine.Bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
     QCOMPARE(f.engine.Cash, 12);
@@ -363,7 +365,7 @@ void SavedGameTest::backupRefused()
         // The executable's directory is a file, and so is the place of the data directory.
         watched = f.dir.filePath("Games");
         WriteBytes(watched, SharedFile);
-        f.engine.ExeDir = watched.toStdString() + "/";
+        f.place.ExeDir = watched.toStdString() + "/";
         WriteBytes(DataDir(), SharedFile);
     }
     f.engine.Cash = 250;
@@ -371,7 +373,7 @@ void SavedGameTest::backupRefused()
     f.table.calls.clear();
 
     const QString path = readOnlyFile ? f.Path() : DataDir() + "/Quintaro.ini";
-    QCOMPARE(f.Failure([&] { SaveINIFile(f.engine); }), "Unable to write to " + path);
+    QCOMPARE(f.Failure([&] { SaveINIFile(f.engine, f.place); }), "Unable to write to " + path);
     QCOMPARE(ReadBytes(watched), SharedFile);
     if (!readOnlyFile)
         QCOMPARE(ReadBytes(DataDir()), SharedFile);

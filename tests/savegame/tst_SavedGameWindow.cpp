@@ -20,7 +20,7 @@ struct Window {
     TForm1 form;
     BoxAnswerer boxes;
 
-    explicit Window(const QString& dir) { form.Game().ExeDir = (dir + '/').toStdString(); }
+    explicit Window(const QString& dir) { form.SavedGame().ExeDir = (dir + '/').toStdString(); }
 
     void Choose(QAction* GameMenus::*item)
     {

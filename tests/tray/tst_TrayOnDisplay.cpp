@@ -98,7 +98,7 @@ void TrayOnDisplayTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QVERIFY(dataDir_.isValid());
     form_ = std::make_unique<TForm1>();
-    form_->Game().ExeDir = (dataDir_.path() + '/').toStdString();
+    form_->SavedGame().ExeDir = (dataDir_.path() + '/').toStdString();
     ShowWithFocus(*form_);
     if (QTest::currentTestFailed())
         return;
@@ -296,7 +296,7 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     QFETCH(QStringList, keys);
     const QString tag = QTest::currentDataTag();
     GameEngine& game = form_->Game();
-    const QString iniPath = dataDir_.filePath(GameEngine::IniFileName);
+    const QString iniPath = dataDir_.filePath(SavedGamePlace::IniFileName);
     QFile::remove(iniPath);
     if (tag == "New") {
         if (!game.InDraw)
