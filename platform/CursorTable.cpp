@@ -1,5 +1,7 @@
 #include "CursorTable.h"
 
+#include "GameLog.h"
+
 #include <QPixmap>
 
 CursorTable::CursorTable(const std::vector<Entry>& entries, const Loader& load)
@@ -9,6 +11,9 @@ CursorTable::CursorTable(const std::vector<Entry>& entries, const Loader& load)
         if (picture && !picture->image.isNull())
             cursors_.insert(entry.index, QCursor(QPixmap::fromImage(picture->image),
                                                  picture->hotspot.x(), picture->hotspot.y()));
+        else
+            qCWarning(lcQuintaro).noquote()
+                << "The cursor" << entry.name << "could not be loaded; the arrow shows instead.";
     }
 }
 

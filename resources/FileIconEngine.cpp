@@ -1,5 +1,7 @@
 #include "FileIconEngine.h"
 
+#include "GameLog.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -38,6 +40,9 @@ void FileIconEngine::ReadFor(const QSize& size)
     const QImage picture = readFile_(file->path);
     if (!picture.isNull())
         pictures_.addPixmap(QPixmap::fromImage(picture));
+    else
+        qCWarning(lcQuintaro).noquote()
+            << "The icon picture" << file->path << "could not be read; another size serves.";
 }
 
 void FileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,

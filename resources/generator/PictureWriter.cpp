@@ -2,54 +2,74 @@
 
 #include "RawPicture.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QImageWriter>
 #include <QTextStream>
 
 PictureWriter::PictureWriter(const QString& outputDir)
-    : m_dir(outputDir)
+    : dir_(outputDir)
 {
 }
 
-bool PictureWriter::save(const QString& group, const QString& name, const QImage& image)
+bool PictureWriter::Save(const QString& group, const QString& name, const QImage& image)
 {
     const QString relative = group + '/' + name + ".png";
-    if (!m_dir.mkpath(group) || !image.save(m_dir.filePath(relative), "PNG"))
-        return false;
-    m_files.append(relative);
+    if (!dir_.mkpath(group))
+        return Fail(relative, "its folder could not be made");
+    QImageWriter writer(dir_.filePath(relative), "png");
+    if (!writer.write(image))
+        return Fail(relative, writer.errorString());
+    files_.append(relative);
     return true;
 }
 
-bool PictureWriter::saveRaw(const QString& group, const QString& name, const QImage& image,
+bool PictureWriter::SaveRaw(const QString& group, const QString& name, const QImage& image,
                             QPoint hotspot)
 {
     const QString relative = group + '/' + name + ".qraw";
-    if (!m_dir.mkpath(group))
+    if (!dir_.mkpath(group))
+        return Fail(relative, "its folder could not be made");
+    QSaveFile file(dir_.filePath(relative));
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(relative, file.errorString());
+    file.write(RawPicture::Encode(image, hotspot));
+    if (!Commit(file, relative))
         return false;
-    QSaveFile file(m_dir.filePath(relative));
-    if (!file.open(QIODevice::WriteOnly) || file.write(RawPicture::Encode(image, hotspot)) < 0
-        || !file.commit())
-        return false;
-    m_rawFiles.append(relative);
+    rawFiles_.append(relative);
     return true;
 }
 
-bool PictureWriter::writeResourceLists() const
+bool PictureWriter::WriteResourceLists()
 {
-    return writeList("pictures.qrc", m_files) && writeList("raw-pictures.qrc", m_rawFiles);
+    return WriteList("pictures.qrc", files_) && WriteList("raw-pictures.qrc", rawFiles_);
 }
 
-bool PictureWriter::writeList(const QString& fileName, const QStringList& files) const
+bool PictureWriter::WriteList(const QString& fileName, const QStringList& files)
 {
     // QSaveFile: a build interrupted half-way never leaves a truncated list behind.
-    QSaveFile file(m_dir.filePath(fileName));
+    QSaveFile file(dir_.filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        return Fail(fileName, file.errorString());
     QTextStream out(&file);
     out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
     for (const QString& relative : files)
         out << "    <file>" << relative << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
     out.flush();
-    return file.commit();
+    return Commit(file, fileName);
+}
+
+bool PictureWriter::Commit(QSaveFile& file, const QString& relative)
+{
+    // QSaveFile::commit() would write out its buffer itself but lose a failure there (a full
+    // disk), and rename a short file into place: the buffer is written out here first.
+    if (!file.flush() || !file.commit())
+        return Fail(relative, file.errorString());
+    return true;
+}
+
+bool PictureWriter::Fail(const QString& relative, const QString& reason)
+{
+    if (failure_.isEmpty())
+        failure_ = dir_.filePath(relative) + ": " + reason;
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPoint>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -13,18 +14,25 @@ public:
     explicit PictureWriter(const QString& outputDir);
 
     // Saves `image` as <group>/<name>.png; false if the file could not be written.
-    bool save(const QString& group, const QString& name, const QImage& image);
+    bool Save(const QString& group, const QString& name, const QImage& image);
     // Saves `image`, and a cursor's hotspot, uncompressed as <group>/<name>.qraw.
-    bool saveRaw(const QString& group, const QString& name, const QImage& image,
+    bool SaveRaw(const QString& group, const QString& name, const QImage& image,
                  QPoint hotspot = {});
     // Writes pictures.qrc listing every PNG saved so far, and raw-pictures.qrc listing the
     // uncompressed pictures, which are compiled in without compression.
-    bool writeResourceLists() const;
+    bool WriteResourceLists();
+
+    // The first file that could not be written, and why; empty while all went well.
+    QString Failure() const { return failure_; }
 
 private:
-    bool writeList(const QString& fileName, const QStringList& files) const;
+    bool WriteList(const QString& fileName, const QStringList& files);
+    // Commits a file written through QSaveFile, recording why it failed if it did.
+    bool Commit(QSaveFile& file, const QString& relative);
+    bool Fail(const QString& relative, const QString& reason);
 
-    QDir m_dir;
-    QStringList m_files;
-    QStringList m_rawFiles;
+    QDir dir_;
+    QStringList files_;
+    QStringList rawFiles_;
+    QString failure_;
 };

@@ -49,8 +49,8 @@ bool writeCards(PictureWriter& out, StandardDeckFaces& deck, int scale)
     // Qt picks "@2x" files by itself on screens at 200 % scaling.
     const QString suffix = scale == 2 ? "@2x" : "";
     const auto save = [&out, scale, &suffix](const QString& name, const QImage& image) {
-        return onTheOpeningTable(name, scale) ? out.saveRaw("cards", name + suffix, image)
-                                              : out.save("cards", name + suffix, image);
+        return onTheOpeningTable(name, scale) ? out.SaveRaw("cards", name + suffix, image)
+                                              : out.Save("cards", name + suffix, image);
     };
     bool ok = true;
     for (int code = 1; code <= 52; ++code)
@@ -70,7 +70,7 @@ bool writeCursors(PictureWriter& out)
 {
     bool ok = true;
     for (const DrawnCursor& cursor : drawCursors())
-        ok = ok && out.saveRaw("cursors", cursor.name, cursor.image, cursor.hotspot);
+        ok = ok && out.SaveRaw("cursors", cursor.name, cursor.image, cursor.hotspot);
     return ok;
 }
 
@@ -82,18 +82,18 @@ bool writeWindowPictures(PictureWriter& out)
     for (const int size : IconSizes) {
         const QString name = QString("MAINICON_%1").arg(size);
         const QImage icon = drawMainIcon(size);
-        ok = ok && out.save("icon", name, icon);
+        ok = ok && out.Save("icon", name, icon);
         if (size == 16 || size == 32)
-            ok = ok && out.saveRaw("icon", name, icon);
+            ok = ok && out.SaveRaw("icon", name, icon);
     }
-    ok = ok && out.saveRaw("window", "BACKGROUND", drawTableBackground());
-    ok = ok && out.saveRaw("window", "BAR_ACTIVE", drawTitleBar(true));
-    ok = ok && out.saveRaw("window", "BAR_INACTIVE", drawTitleBar(false));
-    ok = ok && out.saveRaw("window", "GLYPH_MENU", drawMenuStrip());
-    ok = ok && out.saveRaw("window", "GLYPH_MINIMIZE", drawMinimizeStrip());
-    ok = ok && out.saveRaw("window", "GLYPH_EXIT", drawExitStrip());
-    ok = ok && out.saveRaw("window", "GLYPH_BET", drawBetStrip());
-    ok = ok && out.saveRaw("window", "GLYPH_ABOUT", drawLogoStrip());
+    ok = ok && out.SaveRaw("window", "BACKGROUND", drawTableBackground());
+    ok = ok && out.SaveRaw("window", "BAR_ACTIVE", drawTitleBar(true));
+    ok = ok && out.SaveRaw("window", "BAR_INACTIVE", drawTitleBar(false));
+    ok = ok && out.SaveRaw("window", "GLYPH_MENU", drawMenuStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_MINIMIZE", drawMinimizeStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_EXIT", drawExitStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_BET", drawBetStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", drawLogoStrip());
     return ok;
 }
 
@@ -115,9 +115,9 @@ int main(int argc, char* argv[])
     }
     PictureWriter out(QString::fromLocal8Bit(argv[2]));
     const bool ok = writeCards(out, deck, 1) && writeCards(out, deck, 2) && writeCursors(out)
-        && writeWindowPictures(out) && out.writeResourceLists();
+        && writeWindowPictures(out) && out.WriteResourceLists();
     if (!ok) {
-        std::fprintf(stderr, "cannot write the pictures to %s\n", argv[2]);
+        std::fprintf(stderr, "cannot write the picture %s\n", qPrintable(out.Failure()));
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // The picture set: every name a card view can ask for exists at both sizes, the corner
 // rule that lets the mask cut the card's corners, the cursors' hotspots and the window's
 // pictures.
+#include "FileIconEngine.h"
 #include "PictureSet.h"
 #include "RawPicture.h"
 
@@ -61,6 +62,7 @@ private slots:
     void cursorsHaveTheirSizeAndHotspot_data();
     void cursorsHaveTheirSizeAndHotspot();
     void iconHasTheSmallAndDesktopSizes();
+    void anUnreadableIconPictureIsNamedOnce();
     void windowPicturesHaveTheirSizes_data();
     void windowPicturesHaveTheirSizes();
     void glyphStripsHaveFiveCellsOnTheirKeyColour_data();
@@ -236,6 +238,21 @@ void PictureSetTest::cursorsHaveTheirSizeAndHotspot()
     // The hotspot lies on the pointer itself, and the corner far from it is see-through.
     QVERIFY(qAlpha(cursor->image.pixel(hotspot)) > 128);
     QCOMPARE(qAlpha(cursor->image.pixel(31, 0)), 0);
+}
+
+void PictureSetTest::anUnreadableIconPictureIsNamedOnce()
+{
+    const FileIconEngine::Reader read = [](const QString& path) {
+        QImage small(16, 16, QImage::Format_ARGB32);
+        small.fill(Qt::red);
+        return path == "small" ? small : QImage();
+    };
+    const QIcon icon(new FileIconEngine({{QSize(16, 16), "small"}, {QSize(32, 32), "broken"}}, read));
+    QTest::ignoreMessage(QtWarningMsg, "The icon picture broken could not be read; another size serves.");
+    QTest::failOnWarning(QRegularExpression("could not be read"));
+    QVERIFY(icon.pixmap(16).toImage().pixelColor(8, 8) == QColor(Qt::red));
+    QVERIFY(icon.pixmap(32).isNull() || icon.pixmap(32).toImage().pixelColor(8, 8) == QColor(Qt::red));
+    icon.pixmap(32); // asked again: said once only
 }
 
 void PictureSetTest::iconHasTheSmallAndDesktopSizes()

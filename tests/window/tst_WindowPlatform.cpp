@@ -153,6 +153,9 @@ void WindowPlatformTest::theDropdownMenuOpensBelowOnALeftPress()
 void WindowPlatformTest::cursorTableLoadsInOrderAndLeavesGapsEmpty()
 {
     QStringList asked;
+    // The one that does not load is named once.
+    QTest::ignoreMessage(QtWarningMsg,
+                         "The cursor PBET could not be loaded; the arrow shows instead.");
     const CursorTable table({{1, "PNORMAL"}, {2, "PHAND"}, {14, "PBET"}, {12, "PDEAL"}},
                             [&](const QString& name) -> std::optional<CursorTable::Picture> {
                                 asked << name;
