@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int size = QString(argv[1]).toInt();
-    if (size <= 0 || !drawMainIcon(size).save(argv[2], "PNG")) {
+    if (size <= 0 || !DrawMainIcon(size).save(argv[2], "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

@@ -12,7 +12,7 @@
 namespace {
 
 // A small ace lying in the hand's fan: white card, an A and a suit sign.
-void drawSmallAce(QPainter& p, QPointF pivot, qreal angle, const QString& suit, QColor ink)
+void DrawSmallAce(QPainter& p, QPointF pivot, qreal angle, const QString& suit, QColor ink)
 {
     p.save();
     p.translate(pivot);
@@ -34,9 +34,9 @@ void drawSmallAce(QPainter& p, QPointF pivot, qreal angle, const QString& suit, 
 
 } // namespace
 
-void drawLogoBack(QPainter& painter)
+void DrawLogoBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QRadialGradient blue(panel.center(), 48);
         blue.setColorAt(0, QColor(40, 90, 220));
         blue.setColorAt(1, QColor(5, 20, 100));
@@ -44,15 +44,15 @@ void drawLogoBack(QPainter& painter)
         p.setPen(QPen(QColor(250, 210, 40), 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(panel.adjusted(2, 2, -2, -2), 1.5, 1.5);
-        drawStarRing(p, panel.center(), 24, 12, 3.6, QColor(255, 215, 0));
-        drawQuintaroLogo(p, QRectF(panel.center() - QPointF(15, 15), QSizeF(30, 30)),
+        DrawStarRing(p, panel.center(), 24, 12, 3.6, QColor(255, 215, 0));
+        DrawQuintaroLogo(p, QRectF(panel.center() - QPointF(15, 15), QSizeF(30, 30)),
                          QColor(255, 215, 0), QColor(90, 40, 0), QColor(220, 20, 30));
     });
 }
 
-void drawRobotBack(QPainter& painter)
+void DrawRobotBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient blue(panel.topLeft(), panel.bottomLeft());
         blue.setColorAt(0, QColor(60, 130, 230));
         blue.setColorAt(1, QColor(20, 50, 150));
@@ -127,9 +127,9 @@ void drawRobotBack(QPainter& painter)
     });
 }
 
-void drawRoseBack(QPainter& painter)
+void DrawRoseBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QRadialGradient green(panel.center(), 50);
         green.setColorAt(0, QColor(20, 90, 40));
         green.setColorAt(1, QColor(0, 40, 15));
@@ -196,9 +196,9 @@ void drawRoseBack(QPainter& painter)
     });
 }
 
-void drawShellBack(QPainter& painter)
+void DrawShellBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         // A many-coloured ground, like a sunset over the sea.
         QConicalGradient colours(panel.center(), 90);
         const QColor bands[] = {QColor(230, 40, 90), QColor(250, 150, 30), QColor(250, 230, 60),
@@ -240,9 +240,9 @@ void drawShellBack(QPainter& painter)
     });
 }
 
-void drawHandBack(QPainter& painter)
+void DrawHandBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QRadialGradient yellow(panel.center(), 50);
         yellow.setColorAt(0, QColor(255, 240, 110));
         yellow.setColorAt(1, QColor(240, 190, 20));
@@ -250,10 +250,10 @@ void drawHandBack(QPainter& painter)
 
         // A fan of four aces.
         const QPointF pivot(35.5, 62);
-        drawSmallAce(p, pivot, -36, QString(QChar(0x2660)), Qt::black);
-        drawSmallAce(p, pivot, -12, QString(QChar(0x2665)), QColor(210, 0, 0));
-        drawSmallAce(p, pivot, 12, QString(QChar(0x2663)), Qt::black);
-        drawSmallAce(p, pivot, 36, QString(QChar(0x2666)), QColor(210, 0, 0));
+        DrawSmallAce(p, pivot, -36, QString(QChar(0x2660)), Qt::black);
+        DrawSmallAce(p, pivot, -12, QString(QChar(0x2665)), QColor(210, 0, 0));
+        DrawSmallAce(p, pivot, 12, QString(QChar(0x2663)), Qt::black);
+        DrawSmallAce(p, pivot, 36, QString(QChar(0x2666)), QColor(210, 0, 0));
 
         // The hand: a thumb over the cards and fingers behind.
         const QColor skin(250, 205, 160);

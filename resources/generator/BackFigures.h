@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-void drawLogoBack(QPainter& painter);   // DECK_ORVLOGO, the back chosen at start
-void drawRobotBack(QPainter& painter);  // DECK_ROBOT
-void drawRoseBack(QPainter& painter);   // DECK_ROSES
-void drawShellBack(QPainter& painter);  // DECK_SHELL
-void drawHandBack(QPainter& painter);   // DECK_HAND
+void DrawLogoBack(QPainter& painter);   // DECK_ORVLOGO, the back chosen at start
+void DrawRobotBack(QPainter& painter);  // DECK_ROBOT
+void DrawRoseBack(QPainter& painter);   // DECK_ROSES
+void DrawShellBack(QPainter& painter);  // DECK_SHELL
+void DrawHandBack(QPainter& painter);   // DECK_HAND

@@ -7,7 +7,7 @@
 namespace {
 
 // A basket weave: square cells of parallel strands, running across and down by turns.
-void drawWeave(QPainter& painter, const QRectF& panel, const QColor& across,
+void DrawWeave(QPainter& painter, const QRectF& panel, const QColor& across,
                const QColor& down, const QColor& gap)
 {
     painter.fillRect(panel, gap);
@@ -35,7 +35,7 @@ void drawWeave(QPainter& painter, const QRectF& panel, const QColor& across,
     }
 }
 
-void drawDarkGreenCard(QPainter& painter)
+void DrawDarkGreenCard(QPainter& painter)
 {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(0, 72, 24));
@@ -44,23 +44,23 @@ void drawDarkGreenCard(QPainter& painter)
 
 } // namespace
 
-void drawRedBlueWovenBack(QPainter& painter)
+void DrawRedBlueWovenBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
-        drawWeave(p, panel, QColor(210, 30, 30), QColor(30, 60, 200), QColor(20, 10, 40));
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
+        DrawWeave(p, panel, QColor(210, 30, 30), QColor(30, 60, 200), QColor(20, 10, 40));
     });
 }
 
-void drawRedWovenBack(QPainter& painter)
+void DrawRedWovenBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
-        drawWeave(p, panel, QColor(215, 35, 30), QColor(160, 10, 20), QColor(60, 0, 0));
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
+        DrawWeave(p, panel, QColor(215, 35, 30), QColor(160, 10, 20), QColor(60, 0, 0));
     });
 }
 
-void drawLatticeBack(QPainter& painter)
+void DrawLatticeBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         p.fillRect(panel, QColor(20, 50, 160));
         const qreal step = 10;
         // Green diamonds in the openings of the lattice.
@@ -87,9 +87,9 @@ void drawLatticeBack(QPainter& painter)
     });
 }
 
-void drawDiamondCheckBack(QPainter& painter)
+void DrawDiamondCheckBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         p.fillRect(panel, Qt::white);
         p.setBrush(QColor(205, 20, 30));
         const qreal w = 9;
@@ -107,7 +107,7 @@ void drawDiamondCheckBack(QPainter& painter)
     });
 }
 
-void drawEmptyPlace(QPainter& painter)
+void DrawEmptyPlace(QPainter& painter)
 {
     painter.setPen(QPen(QColor(40, 40, 40), 1));
     painter.setBrush(QColor(150, 150, 150));
@@ -124,9 +124,9 @@ void drawEmptyPlace(QPainter& painter)
     }
 }
 
-void drawRingMarker(QPainter& painter)
+void DrawRingMarker(QPainter& painter)
 {
-    drawDarkGreenCard(painter);
+    DrawDarkGreenCard(painter);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 110, 30), 11));
     painter.drawEllipse(QPointF(35.5, 48), 22, 22);
@@ -134,9 +134,9 @@ void drawRingMarker(QPainter& painter)
     painter.drawEllipse(QPointF(35.5, 48), 22, 22);
 }
 
-void drawCrossMarker(QPainter& painter)
+void DrawCrossMarker(QPainter& painter)
 {
-    drawDarkGreenCard(painter);
+    DrawDarkGreenCard(painter);
     const QPointF c(35.5, 48);
     for (const auto& [width, colour] : {std::pair{11.0, QColor(110, 0, 0)},
                                         std::pair{7.0, QColor(235, 20, 20)}}) {

@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
-void drawRedBlueWovenBack(QPainter& painter);     // DECK_STD1
-void drawLatticeBack(QPainter& painter);          // DECK_STD2
-void drawRedWovenBack(QPainter& painter);         // DECK_STD3
-void drawDiamondCheckBack(QPainter& painter);     // DECK_DIAMONDS
-void drawEmptyPlace(QPainter& painter);           // DECK_NIL
-void drawRingMarker(QPainter& painter);           // DECK_O
-void drawCrossMarker(QPainter& painter);          // DECK_X
+void DrawRedBlueWovenBack(QPainter& painter);     // DECK_STD1
+void DrawLatticeBack(QPainter& painter);          // DECK_STD2
+void DrawRedWovenBack(QPainter& painter);         // DECK_STD3
+void DrawDiamondCheckBack(QPainter& painter);     // DECK_DIAMONDS
+void DrawEmptyPlace(QPainter& painter);           // DECK_NIL
+void DrawRingMarker(QPainter& painter);           // DECK_O
+void DrawCrossMarker(QPainter& painter);          // DECK_X

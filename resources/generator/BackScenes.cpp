@@ -9,7 +9,7 @@
 namespace {
 
 // A clownfish facing right, centred at `at`, `length` long.
-void drawClownfish(QPainter& p, QPointF at, qreal length, bool facingLeft = false)
+void DrawClownfish(QPainter& p, QPointF at, qreal length, bool facingLeft = false)
 {
     p.save();
     p.translate(at);
@@ -51,7 +51,7 @@ void drawClownfish(QPainter& p, QPointF at, qreal length, bool facingLeft = fals
     p.restore();
 }
 
-void drawBubbles(QPainter& p, std::initializer_list<QPointF> bubbles)
+void DrawBubbles(QPainter& p, std::initializer_list<QPointF> bubbles)
 {
     p.setPen(QPen(QColor(220, 240, 255), 0.7));
     p.setBrush(QColor(255, 255, 255, 60));
@@ -62,7 +62,7 @@ void drawBubbles(QPainter& p, std::initializer_list<QPointF> bubbles)
     }
 }
 
-void drawSeaweed(QPainter& p, qreal x, qreal bottom, qreal height, const QColor& colour)
+void DrawSeaweed(QPainter& p, qreal x, qreal bottom, qreal height, const QColor& colour)
 {
     p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -73,7 +73,7 @@ void drawSeaweed(QPainter& p, qreal x, qreal bottom, qreal height, const QColor&
 }
 
 // One oak leaf pointing up, centred at the origin, about 20 long.
-QPainterPath oakLeaf()
+QPainterPath OakLeaf()
 {
     QPainterPath leaf;
     leaf.moveTo(0, 11);
@@ -87,20 +87,20 @@ QPainterPath oakLeaf()
     return leaf;
 }
 
-void drawLeaf(QPainter& p, QPointF at, qreal angle, const QColor& colour)
+void DrawLeaf(QPainter& p, QPointF at, qreal angle, const QColor& colour)
 {
     p.save();
     p.translate(at);
     p.rotate(angle);
     p.setPen(QPen(colour.darker(170), 0.7));
     p.setBrush(colour);
-    p.drawPath(oakLeaf());
+    p.drawPath(OakLeaf());
     p.setPen(QPen(colour.darker(170), 0.6));
     p.drawLine(QPointF(0, 13), QPointF(0, -9));
     p.restore();
 }
 
-void drawAcorn(QPainter& p, QPointF at, qreal angle)
+void DrawAcorn(QPainter& p, QPointF at, qreal angle)
 {
     p.save();
     p.translate(at);
@@ -115,7 +115,7 @@ void drawAcorn(QPainter& p, QPointF at, qreal angle)
     p.restore();
 }
 
-void drawLeavesAndAcorns(QPainter& p, const QRectF& panel)
+void DrawLeavesAndAcorns(QPainter& p, const QRectF& panel)
 {
     const QColor autumn[] = {QColor(210, 150, 20), QColor(190, 70, 20), QColor(120, 160, 30)};
     struct Leaf { qreal x, y, angle; int colour; };
@@ -124,24 +124,24 @@ void drawLeavesAndAcorns(QPainter& p, const QRectF& panel)
         {50, 46, 20, 0},  {14, 60, 60, 2}, {38, 68, -40, 1}, {60, 76, 150, 0},
         {20, 86, -110, 0}, {47, 90, 80, 2}};
     for (const Leaf& leaf : leaves)
-        drawLeaf(p, panel.topLeft() + QPointF(leaf.x, leaf.y) - QPointF(4, 4), leaf.angle,
+        DrawLeaf(p, panel.topLeft() + QPointF(leaf.x, leaf.y) - QPointF(4, 4), leaf.angle,
                  autumn[leaf.colour]);
     const QPointF acorns[] = {{30, 22}, {58, 52}, {28, 52}, {52, 64}, {33, 84}, {9, 38}};
     qreal angle = -20;
     for (const QPointF& at : acorns) {
-        drawAcorn(p, panel.topLeft() + at - QPointF(4, 4), angle);
+        DrawAcorn(p, panel.topLeft() + at - QPointF(4, 4), angle);
         angle += 37;
     }
 }
 
-void drawFiveLineStaff(QPainter& p, qreal left, qreal right, qreal top)
+void DrawFiveLineStaff(QPainter& p, qreal left, qreal right, qreal top)
 {
     p.setPen(QPen(QColor(60, 40, 20), 0.6));
     for (int i = 0; i < 5; ++i)
         p.drawLine(QPointF(left, top + i * 3), QPointF(right, top + i * 3));
 }
 
-void drawNote(QPainter& p, QPointF head, bool stemUp = true)
+void DrawNote(QPainter& p, QPointF head, bool stemUp = true)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 10));
@@ -159,9 +159,9 @@ void drawNote(QPainter& p, QPointF head, bool stemUp = true)
 
 } // namespace
 
-void drawBeachBack(QPainter& painter)
+void DrawBeachBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient sky(panel.topLeft(), QPointF(panel.left(), 56));
         sky.setColorAt(0, QColor(40, 120, 230));
         sky.setColorAt(1, QColor(170, 220, 255));
@@ -240,25 +240,25 @@ void drawBeachBack(QPainter& painter)
     });
 }
 
-void drawThreeFishBack(QPainter& painter)
+void DrawThreeFishBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient water(panel.topLeft(), panel.bottomLeft());
         water.setColorAt(0, QColor(30, 90, 200));
         water.setColorAt(1, QColor(5, 25, 90));
         p.fillRect(panel, water);
-        drawSeaweed(p, 12, 92, 24, QColor(40, 150, 80));
-        drawSeaweed(p, 58, 92, 18, QColor(40, 130, 70));
-        drawClownfish(p, QPointF(40, 22), 30);
-        drawClownfish(p, QPointF(30, 50), 30, true);
-        drawClownfish(p, QPointF(42, 76), 30);
-        drawBubbles(p, {{60, 14}, {57, 9}, {14, 40}, {11, 34}, {59, 60}});
+        DrawSeaweed(p, 12, 92, 24, QColor(40, 150, 80));
+        DrawSeaweed(p, 58, 92, 18, QColor(40, 130, 70));
+        DrawClownfish(p, QPointF(40, 22), 30);
+        DrawClownfish(p, QPointF(30, 50), 30, true);
+        DrawClownfish(p, QPointF(42, 76), 30);
+        DrawBubbles(p, {{60, 14}, {57, 9}, {14, 40}, {11, 34}, {59, 60}});
     });
 }
 
-void drawFourFishBack(QPainter& painter)
+void DrawFourFishBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient water(panel.topLeft(), panel.bottomLeft());
         water.setColorAt(0, QColor(150, 215, 250));
         water.setColorAt(1, QColor(70, 160, 225));
@@ -267,39 +267,39 @@ void drawFourFishBack(QPainter& painter)
         p.setBrush(QColor(255, 255, 255, 45));
         p.drawPolygon(QPolygonF{{20, 4}, {30, 4}, {18, 92}, {8, 92}});
         p.drawPolygon(QPolygonF{{46, 4}, {52, 4}, {44, 92}, {38, 92}});
-        drawClownfish(p, QPointF(24, 18), 26);
-        drawClownfish(p, QPointF(48, 38), 26, true);
-        drawClownfish(p, QPointF(23, 60), 26);
-        drawClownfish(p, QPointF(47, 81), 26, true);
-        drawBubbles(p, {{58, 14}, {60, 8}, {12, 40}, {62, 62}, {10, 80}});
+        DrawClownfish(p, QPointF(24, 18), 26);
+        DrawClownfish(p, QPointF(48, 38), 26, true);
+        DrawClownfish(p, QPointF(23, 60), 26);
+        DrawClownfish(p, QPointF(47, 81), 26, true);
+        DrawBubbles(p, {{58, 14}, {60, 8}, {12, 40}, {62, 62}, {10, 80}});
     });
 }
 
-void drawMusicBack(QPainter& painter)
+void DrawMusicBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         p.fillRect(panel, QColor(250, 240, 205));
 
         // Two staves of notes above the keyboard.
-        drawFiveLineStaff(p, panel.left() + 3, panel.right() - 3, 12);
-        drawFiveLineStaff(p, panel.left() + 3, panel.right() - 3, 32);
+        DrawFiveLineStaff(p, panel.left() + 3, panel.right() - 3, 12);
+        DrawFiveLineStaff(p, panel.left() + 3, panel.right() - 3, 32);
         QFont clef("DejaVu Sans");
         clef.setPixelSize(17);
         p.setFont(clef);
         p.setPen(QColor(30, 20, 10));
         p.drawText(QPointF(6, 27), QString(QChar(0x266B)));
-        drawNote(p, QPointF(22, 21));
-        drawNote(p, QPointF(30, 18));
-        drawNote(p, QPointF(38, 16.5));
-        drawNote(p, QPointF(46, 13.5), false);
-        drawNote(p, QPointF(56, 18));
+        DrawNote(p, QPointF(22, 21));
+        DrawNote(p, QPointF(30, 18));
+        DrawNote(p, QPointF(38, 16.5));
+        DrawNote(p, QPointF(46, 13.5), false);
+        DrawNote(p, QPointF(56, 18));
         p.drawText(QPointF(6, 47), QString(QChar(0x266A)));
-        drawNote(p, QPointF(20, 38));
-        drawNote(p, QPointF(27, 36.5));
-        drawNote(p, QPointF(36, 42));
-        drawNote(p, QPointF(44, 39));
-        drawNote(p, QPointF(52, 33.5), false);
-        drawNote(p, QPointF(60, 36.5));
+        DrawNote(p, QPointF(20, 38));
+        DrawNote(p, QPointF(27, 36.5));
+        DrawNote(p, QPointF(36, 42));
+        DrawNote(p, QPointF(44, 39));
+        DrawNote(p, QPointF(52, 33.5), false);
+        DrawNote(p, QPointF(60, 36.5));
         // Beams over the last notes of the first staff.
         p.setPen(QPen(QColor(30, 20, 10), 1.2));
         p.drawLine(QPointF(23.7, 12), QPointF(31.7, 9));
@@ -326,9 +326,9 @@ void drawMusicBack(QPainter& painter)
     });
 }
 
-void drawCastleBack(QPainter& painter)
+void DrawCastleBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient night(panel.topLeft(), panel.bottomLeft());
         night.setColorAt(0, QColor(5, 5, 40));
         night.setColorAt(0.7, QColor(30, 40, 110));
@@ -340,7 +340,7 @@ void drawCastleBack(QPainter& painter)
                                  {27, 27}, {60, 31}, {8, 42}, {40, 30}, {52, 6}};
         qreal size = 1.4;
         for (const QPointF& at : stars) {
-            p.drawPath(starPath(at, size, size * 0.4));
+            p.drawPath(StarPath(at, size, size * 0.4));
             size = size > 2 ? 1.3 : size + 0.4;
         }
         QPainterPath moon;
@@ -403,21 +403,21 @@ void drawCastleBack(QPainter& painter)
     });
 }
 
-void drawLeavesOnBlackBack(QPainter& painter)
+void DrawLeavesOnBlackBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         p.fillRect(panel, QColor(10, 10, 10));
-        drawLeavesAndAcorns(p, panel);
+        DrawLeavesAndAcorns(p, panel);
     });
 }
 
-void drawLeavesOnBlueBack(QPainter& painter)
+void DrawLeavesOnBlueBack(QPainter& painter)
 {
-    paintBack(painter, [](QPainter& p, const QRectF& panel) {
+    PaintBack(painter, [](QPainter& p, const QRectF& panel) {
         QLinearGradient blue(panel.topLeft(), panel.bottomRight());
         blue.setColorAt(0, QColor(40, 80, 190));
         blue.setColorAt(1, QColor(15, 35, 120));
         p.fillRect(panel, blue);
-        drawLeavesAndAcorns(p, panel);
+        DrawLeavesAndAcorns(p, panel);
     });
 }

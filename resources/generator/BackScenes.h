@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
-void drawBeachBack(QPainter& painter);        // DECK_BEACH
-void drawThreeFishBack(QPainter& painter);    // DECK_FISHES1
-void drawFourFishBack(QPainter& painter);     // DECK_FISHES2
-void drawMusicBack(QPainter& painter);        // DECK_MUSIC
-void drawCastleBack(QPainter& painter);       // DECK_CASTLE
-void drawLeavesOnBlackBack(QPainter& painter); // DECK_LEAVES1
-void drawLeavesOnBlueBack(QPainter& painter);  // DECK_LEAVES2
+void DrawBeachBack(QPainter& painter);        // DECK_BEACH
+void DrawThreeFishBack(QPainter& painter);    // DECK_FISHES1
+void DrawFourFishBack(QPainter& painter);     // DECK_FISHES2
+void DrawMusicBack(QPainter& painter);        // DECK_MUSIC
+void DrawCastleBack(QPainter& painter);       // DECK_CASTLE
+void DrawLeavesOnBlackBack(QPainter& painter); // DECK_LEAVES1
+void DrawLeavesOnBlueBack(QPainter& painter);  // DECK_LEAVES2

@@ -12,7 +12,7 @@ constexpr std::array<QPoint, 12> cornerPixels{{
     {70, 94}, {69, 95}, {70, 95},
 }};
 
-void fillCorners(QImage& image, int scale, QColor colour)
+void FillCorners(QImage& image, int scale, QColor colour)
 {
     QPainter painter(&image);
     for (const QPoint& pixel : cornerPixels)
@@ -21,7 +21,7 @@ void fillCorners(QImage& image, int scale, QColor colour)
 
 } // namespace
 
-QImage paintCard(int scale, const std::function<void(QPainter&)>& paint)
+QImage PaintCard(int scale, const std::function<void(QPainter&)>& paint)
 {
     QImage card(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
     card.fill(Qt::black);
@@ -32,19 +32,19 @@ QImage paintCard(int scale, const std::function<void(QPainter&)>& paint)
         painter.scale(scale, scale);
         paint(painter);
     }
-    blackenCorners(card, scale);
+    BlackenCorners(card, scale);
     return card;
 }
 
-void blackenCorners(QImage& card, int scale)
+void BlackenCorners(QImage& card, int scale)
 {
-    fillCorners(card, scale, Qt::black);
+    FillCorners(card, scale, Qt::black);
 }
 
-QImage cardMask(int scale)
+QImage CardMask(int scale)
 {
     QImage mask(CardWidth * scale, CardHeight * scale, QImage::Format_RGB32);
     mask.fill(Qt::black);
-    fillCorners(mask, scale, Qt::white);
+    FillCorners(mask, scale, Qt::white);
     return mask;
 }

@@ -12,10 +12,10 @@ constexpr int CardHeight = 96;
 
 // Paints a card picture at `scale` (1 or 2). `paint` draws in card coordinates
 // (71 x 96 whatever the scale), so the 2x picture is drawn at its own resolution.
-QImage paintCard(int scale, const std::function<void(QPainter&)>& paint);
+QImage PaintCard(int scale, const std::function<void(QPainter&)>& paint);
 
 // Paints the twelve corner pixels (2 x 2 blocks at scale 2) black.
-void blackenCorners(QImage& card, int scale);
+void BlackenCorners(QImage& card, int scale);
 
 // The mask: white at the twelve corner pixels, black elsewhere.
-QImage cardMask(int scale);
+QImage CardMask(int scale);

@@ -12,7 +12,7 @@ constexpr QSize CursorSize(32, 32);
 const QPen Ink(QColor(40, 25, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
 // The gold arrow, its tip on pixel (0, 0).
-void drawGoldArrow(QPainter& p)
+void DrawGoldArrow(QPainter& p)
 {
     QPainterPath arrow;
     arrow.moveTo(0.5, 0.5);
@@ -33,7 +33,7 @@ void drawGoldArrow(QPainter& p)
 }
 
 // The pointing hand, the tip of its finger on pixel (4, 1).
-void drawPointingHand(QPainter& p)
+void DrawPointingHand(QPainter& p)
 {
     const QColor skin(255, 225, 190);
     p.setPen(Ink);
@@ -61,7 +61,7 @@ void drawPointingHand(QPainter& p)
     p.drawRect(QRectF(6.5, 25.5, 10, 4));
 }
 
-void drawNoEntry(QPainter& p, QPointF centre, qreal radius)
+void DrawNoEntry(QPainter& p, QPointF centre, qreal radius)
 {
     p.setPen(QPen(QColor(90, 0, 0), 1));
     p.setBrush(QColor(220, 20, 20));
@@ -71,7 +71,7 @@ void drawNoEntry(QPainter& p, QPointF centre, qreal radius)
     p.drawRect(QRectF(centre.x() - radius * 0.65, centre.y() - 1.5, radius * 1.3, 3));
 }
 
-void drawInfoBadge(QPainter& p)
+void DrawInfoBadge(QPainter& p)
 {
     QRadialGradient blue(QPointF(20, 19), 9);
     blue.setColorAt(0, QColor(90, 160, 255));
@@ -85,7 +85,7 @@ void drawInfoBadge(QPainter& p)
     p.drawRect(QRectF(21.2, 20.5, 2.6, 7));
 }
 
-void drawMinimizeBadge(QPainter& p)
+void DrawMinimizeBadge(QPainter& p)
 {
     p.setPen(QPen(QColor(20, 20, 60), 1));
     p.setBrush(Qt::white);
@@ -97,7 +97,7 @@ void drawMinimizeBadge(QPainter& p)
     p.drawRect(QRectF(18, 24, 8, 2.5));
 }
 
-void drawMoveBadge(QPainter& p)
+void DrawMoveBadge(QPainter& p)
 {
     const QPointF c(22.5, 22.5);
     QPainterPath arrows;
@@ -116,7 +116,7 @@ void drawMoveBadge(QPainter& p)
     p.drawPath(arrows);
 }
 
-void drawTickedBox(QPainter& p)
+void DrawTickedBox(QPainter& p)
 {
     p.setPen(QPen(QColor(20, 20, 20), 1));
     p.setBrush(Qt::white);
@@ -126,7 +126,7 @@ void drawTickedBox(QPainter& p)
     p.drawPolyline(QPolygonF{{18.5, 22}, {21.5, 25.5}, {29.5, 15}});
 }
 
-void drawExitBadge(QPainter& p)
+void DrawExitBadge(QPainter& p)
 {
     // A door frame, the door swung open, and a green arrow going out.
     p.setPen(QPen(QColor(40, 20, 0), 1));
@@ -139,7 +139,7 @@ void drawExitBadge(QPainter& p)
     p.drawPolygon(QPolygonF{{21, 20}, {26, 20}, {26, 17}, {31, 22}, {26, 27}, {26, 24}, {21, 24}});
 }
 
-void drawCoin(QPainter& p, QPointF centre, qreal radius)
+void DrawCoin(QPainter& p, QPointF centre, qreal radius)
 {
     QRadialGradient gold(centre - QPointF(radius / 3, radius / 3), radius * 1.3);
     gold.setColorAt(0, QColor(255, 245, 160));
@@ -157,7 +157,7 @@ void drawCoin(QPainter& p, QPointF centre, qreal radius)
                Qt::AlignCenter, "$");
 }
 
-void drawSmallCard(QPainter& p, QPointF centre, qreal angle, bool face)
+void DrawSmallCard(QPainter& p, QPointF centre, qreal angle, bool face)
 {
     p.save();
     p.translate(centre);
@@ -168,21 +168,21 @@ void drawSmallCard(QPainter& p, QPointF centre, qreal angle, bool face)
     if (face) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(210, 0, 0));
-        p.drawPath(starPath(QPointF(0, 0), 3, 3, 4));
+        p.drawPath(StarPath(QPointF(0, 0), 3, 3, 4));
     }
     p.restore();
 }
 
-void drawDealBadge(QPainter& p)
+void DrawDealBadge(QPainter& p)
 {
-    drawSmallCard(p, QPointF(19, 24), 0, false);
-    drawSmallCard(p, QPointF(20.5, 23), 0, false);
-    drawSmallCard(p, QPointF(26.5, 20), 25, true);
+    DrawSmallCard(p, QPointF(19, 24), 0, false);
+    DrawSmallCard(p, QPointF(20.5, 23), 0, false);
+    DrawSmallCard(p, QPointF(26.5, 20), 25, true);
 }
 
-void drawChangeBadge(QPainter& p)
+void DrawChangeBadge(QPainter& p)
 {
-    drawSmallCard(p, QPointF(22.5, 23.5), 0, true);
+    DrawSmallCard(p, QPointF(22.5, 23.5), 0, true);
     p.setPen(QPen(QColor(0, 130, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(14, 14, 17, 17), 100 * 16, 70 * 16);
@@ -193,10 +193,10 @@ void drawChangeBadge(QPainter& p)
     p.drawPolygon(QPolygonF{{27, 25}, {32, 25}, {29.8, 21.5}});
 }
 
-DrawnCursor arrowWith(const QString& name, void (*badge)(QPainter&))
+DrawnCursor ArrowWith(const QString& name, void (*badge)(QPainter&))
 {
-    return {name, paintTransparent(CursorSize, 1, [badge](QPainter& p) {
-                drawGoldArrow(p);
+    return {name, PaintTransparent(CursorSize, 1, [badge](QPainter& p) {
+                DrawGoldArrow(p);
                 if (badge)
                     badge(p);
             }), QPoint(0, 0)};
@@ -204,22 +204,22 @@ DrawnCursor arrowWith(const QString& name, void (*badge)(QPainter&))
 
 } // namespace
 
-std::vector<DrawnCursor> drawCursors()
+std::vector<DrawnCursor> DrawCursors()
 {
     return {
-        arrowWith("PNORMAL", nullptr),
-        {"PHAND", paintTransparent(CursorSize, 1, drawPointingHand), QPoint(4, 1)},
-        arrowWith("PINFO", drawInfoBadge),
-        arrowWith("PMINIMIZE", drawMinimizeBadge),
-        arrowWith("PMOVE", drawMoveBadge),
-        arrowWith("POPTIONS", drawTickedBox),
-        arrowWith("PEXIT", drawExitBadge),
-        {"PNOP", paintTransparent(CursorSize, 1, [](QPainter& p) {
-             drawPointingHand(p);
-             drawNoEntry(p, QPointF(23.5, 23.5), 7);
+        ArrowWith("PNORMAL", nullptr),
+        {"PHAND", PaintTransparent(CursorSize, 1, DrawPointingHand), QPoint(4, 1)},
+        ArrowWith("PINFO", DrawInfoBadge),
+        ArrowWith("PMINIMIZE", DrawMinimizeBadge),
+        ArrowWith("PMOVE", DrawMoveBadge),
+        ArrowWith("POPTIONS", DrawTickedBox),
+        ArrowWith("PEXIT", DrawExitBadge),
+        {"PNOP", PaintTransparent(CursorSize, 1, [](QPainter& p) {
+             DrawPointingHand(p);
+             DrawNoEntry(p, QPointF(23.5, 23.5), 7);
          }), QPoint(4, 1)},
-        arrowWith("PBET", [](QPainter& p) { drawCoin(p, QPointF(22.5, 22.5), 7.5); }),
-        arrowWith("PDEAL", drawDealBadge),
-        arrowWith("PCHANGE", drawChangeBadge),
+        ArrowWith("PBET", [](QPainter& p) { DrawCoin(p, QPointF(22.5, 22.5), 7.5); }),
+        ArrowWith("PDEAL", DrawDealBadge),
+        ArrowWith("PCHANGE", DrawChangeBadge),
     };
 }

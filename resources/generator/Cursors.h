@@ -13,4 +13,4 @@ struct DrawnCursor {
     QPoint hotspot;
 };
 
-std::vector<DrawnCursor> drawCursors();
+std::vector<DrawnCursor> DrawCursors();

@@ -2,7 +2,7 @@
 
 #include <QtMath>
 
-QPainterPath starPath(QPointF centre, qreal outerRadius, qreal innerRadius, int points)
+QPainterPath StarPath(QPointF centre, qreal outerRadius, qreal innerRadius, int points)
 {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
@@ -18,7 +18,7 @@ QPainterPath starPath(QPointF centre, qreal outerRadius, qreal innerRadius, int 
     return path;
 }
 
-void drawStarRing(QPainter& painter, QPointF centre, qreal ringRadius, int count,
+void DrawStarRing(QPainter& painter, QPointF centre, qreal ringRadius, int count,
                   qreal starRadius, const QColor& colour)
 {
     painter.save();
@@ -27,12 +27,12 @@ void drawStarRing(QPainter& painter, QPointF centre, qreal ringRadius, int count
     for (int i = 0; i < count; ++i) {
         const qreal angle = -M_PI / 2 + i * 2 * M_PI / count;
         const QPointF at = centre + QPointF(ringRadius * qCos(angle), ringRadius * qSin(angle));
-        painter.drawPath(starPath(at, starRadius, starRadius * 0.42));
+        painter.drawPath(StarPath(at, starRadius, starRadius * 0.42));
     }
     painter.restore();
 }
 
-void paintBack(QPainter& painter,
+void PaintBack(QPainter& painter,
                const std::function<void(QPainter&, const QRectF& panel)>& picture)
 {
     painter.save();
@@ -49,7 +49,7 @@ void paintBack(QPainter& painter,
     painter.restore();
 }
 
-QImage flattenOnKey(const QImage& drawing, const QColor& key)
+QImage FlattenOnKey(const QImage& drawing, const QColor& key)
 {
     QImage result(drawing.size(), QImage::Format_RGB32);
     const QImage source = drawing.convertToFormat(QImage::Format_ARGB32);
@@ -62,7 +62,7 @@ QImage flattenOnKey(const QImage& drawing, const QColor& key)
     return result;
 }
 
-QImage paintTransparent(QSize size, int scale, const std::function<void(QPainter&)>& paint)
+QImage PaintTransparent(QSize size, int scale, const std::function<void(QPainter&)>& paint)
 {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -73,7 +73,7 @@ QImage paintTransparent(QSize size, int scale, const std::function<void(QPainter
     return image;
 }
 
-void drawCardBox(QPainter& painter, const QRectF& box, const QColor& body,
+void DrawCardBox(QPainter& painter, const QRectF& box, const QColor& body,
                  const QColor& panel, const QColor& outline)
 {
     // Designed on a 16 x 16 grid.

@@ -12,9 +12,9 @@ namespace {
 constexpr int CellCount = 5;
 enum Cell { Normal, Disabled, Pressed, Latched, Hot };
 
-QImage strip(QSize cell, const QColor& key, const std::function<void(QPainter&, Cell)>& drawCell)
+QImage Strip(QSize cell, const QColor& key, const std::function<void(QPainter&, Cell)>& drawCell)
 {
-    const QImage drawing = paintTransparent(QSize(cell.width() * CellCount, cell.height()), 1,
+    const QImage drawing = PaintTransparent(QSize(cell.width() * CellCount, cell.height()), 1,
                                             [&](QPainter& p) {
         for (int i = 0; i < CellCount; ++i) {
             p.save();
@@ -24,7 +24,7 @@ QImage strip(QSize cell, const QColor& key, const std::function<void(QPainter&, 
             p.restore();
         }
     });
-    QImage flat = flattenOnKey(drawing, key);
+    QImage flat = FlattenOnKey(drawing, key);
     // The lower-left pixel tells the program which colour is see-through.
     flat.setPixelColor(0, flat.height() - 1, key);
     return flat;
@@ -36,7 +36,7 @@ struct SignColours {
     QColor edge;
 };
 
-SignColours signColours(Cell cell)
+SignColours ColoursOf(Cell cell)
 {
     switch (cell) {
     case Normal: return {QColor(255, 220, 0), QColor(40, 30, 0)};
@@ -48,15 +48,15 @@ SignColours signColours(Cell cell)
     return {};
 }
 
-void drawSign(QPainter& p, Cell cell, const QPainterPath& sign)
+void DrawSign(QPainter& p, Cell cell, const QPainterPath& sign)
 {
-    const SignColours colours = signColours(cell);
+    const SignColours colours = ColoursOf(cell);
     p.setPen(QPen(colours.edge, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(colours.fill);
     p.drawPath(sign);
 }
 
-void drawCoins(QPainter& p, const QColor& light, const QColor& dark, const QColor& edge)
+void DrawCoins(QPainter& p, const QColor& light, const QColor& dark, const QColor& edge)
 {
     // Three coins stacked, seen from the side, and one lying in front.
     for (int i = 0; i < 4; ++i) {
@@ -76,13 +76,13 @@ void drawCoins(QPainter& p, const QColor& light, const QColor& dark, const QColo
 
 } // namespace
 
-QImage drawMenuStrip()
+QImage DrawMenuStrip()
 {
-    return strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
+    return Strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
         p.setRenderHint(QPainter::Antialiasing, false);
         const QRectF box(0, 0, 16, 16);
         switch (cell) {
-        case Normal: drawCardBox(p, box, QColor(255, 220, 0), QColor(220, 20, 20), Qt::black); break;
+        case Normal: DrawCardBox(p, box, QColor(255, 220, 0), QColor(220, 20, 20), Qt::black); break;
         case Disabled:
             p.setPen(QColor(110, 110, 110));
             p.setBrush(Qt::NoBrush);
@@ -91,25 +91,25 @@ QImage drawMenuStrip()
             p.drawRect(QRectF(1, 5, 13, 10));
             p.drawRect(QRectF(4, 8, 7, 4));
             break;
-        case Pressed: drawCardBox(p, box, QColor(255, 220, 0), QColor(30, 60, 220), Qt::black); break;
-        case Latched: drawCardBox(p, box, QColor(220, 30, 30), QColor(255, 220, 0), QColor(255, 0, 0)); break;
-        case Hot: drawCardBox(p, box, QColor(60, 220, 60), QColor(0, 120, 0), QColor(0, 60, 0)); break;
+        case Pressed: DrawCardBox(p, box, QColor(255, 220, 0), QColor(30, 60, 220), Qt::black); break;
+        case Latched: DrawCardBox(p, box, QColor(220, 30, 30), QColor(255, 220, 0), QColor(255, 0, 0)); break;
+        case Hot: DrawCardBox(p, box, QColor(60, 220, 60), QColor(0, 120, 0), QColor(0, 60, 0)); break;
         }
     });
 }
 
-QImage drawMinimizeStrip()
+QImage DrawMinimizeStrip()
 {
-    return strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
+    return Strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
         QPainterPath bar;
         bar.addRoundedRect(QRectF(2.5, 10.5, 11, 3.5), 1, 1);
-        drawSign(p, cell, bar);
+        DrawSign(p, cell, bar);
     });
 }
 
-QImage drawExitStrip()
+QImage DrawExitStrip()
 {
-    return strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
+    return Strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
         QPainterPath cross;
         QPainterPath stroke;
         stroke.moveTo(3.5, 3.5);
@@ -120,54 +120,54 @@ QImage drawExitStrip()
         thick.setWidth(3);
         thick.setCapStyle(Qt::SquareCap);
         cross = thick.createStroke(stroke).simplified();
-        drawSign(p, cell, cross);
+        DrawSign(p, cell, cross);
     });
 }
 
-QImage drawBetStrip()
+QImage DrawBetStrip()
 {
-    return strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
+    return Strip(QSize(16, 16), SmallStripKey, [](QPainter& p, Cell cell) {
         const QColor gold(255, 210, 30);
         const QColor darkGold(190, 130, 0);
         const QColor brown(90, 55, 0);
         switch (cell) {
-        case Normal: drawCoins(p, gold, darkGold, brown); break;
+        case Normal: DrawCoins(p, gold, darkGold, brown); break;
         case Disabled:
-            drawCoins(p, gold, darkGold, brown);
+            DrawCoins(p, gold, darkGold, brown);
             p.setPen(QPen(QColor(220, 0, 0), 1.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QPointF(8, 8), 6.2, 6.2);
             p.drawLine(QPointF(3.8, 12.2), QPointF(12.2, 3.8));
             break;
-        case Pressed: drawCoins(p, QColor(255, 80, 60), QColor(180, 0, 0), QColor(70, 0, 0)); break;
-        case Latched: drawCoins(p, gold, darkGold, QColor(230, 0, 0)); break;
-        case Hot: drawCoins(p, QColor(110, 240, 110), QColor(0, 150, 0), QColor(0, 60, 0)); break;
+        case Pressed: DrawCoins(p, QColor(255, 80, 60), QColor(180, 0, 0), QColor(70, 0, 0)); break;
+        case Latched: DrawCoins(p, gold, darkGold, QColor(230, 0, 0)); break;
+        case Hot: DrawCoins(p, QColor(110, 240, 110), QColor(0, 150, 0), QColor(0, 60, 0)); break;
         }
     });
 }
 
-QImage drawLogoStrip()
+QImage DrawLogoStrip()
 {
-    return strip(QSize(55, 56), LogoStripKey, [](QPainter& p, Cell cell) {
+    return Strip(QSize(55, 56), LogoStripKey, [](QPainter& p, Cell cell) {
         const QPointF centre(27.5, 28);
         const QRectF logo(centre - QPointF(13, 13), QSizeF(26, 26));
         switch (cell) {
         case Normal:
         case Disabled:
-            drawStarRing(p, centre, 22, 12, 4, QColor(0, 90, 30));
-            drawQuintaroLogo(p, logo, QColor(0, 110, 40), QColor(0, 50, 15), QColor(0, 160, 60));
+            DrawStarRing(p, centre, 22, 12, 4, QColor(0, 90, 30));
+            DrawQuintaroLogo(p, logo, QColor(0, 110, 40), QColor(0, 50, 15), QColor(0, 160, 60));
             break;
         case Pressed:
-            drawStarRing(p, centre, 22, 12, 4, QColor(255, 225, 0));
-            drawQuintaroLogo(p, logo, QColor(230, 30, 20), QColor(90, 0, 0), QColor(255, 150, 0));
+            DrawStarRing(p, centre, 22, 12, 4, QColor(255, 225, 0));
+            DrawQuintaroLogo(p, logo, QColor(230, 30, 20), QColor(90, 0, 0), QColor(255, 150, 0));
             break;
         case Latched:
-            drawStarRing(p, centre, 22, 12, 4, QColor(220, 180, 0));
-            drawQuintaroLogo(p, logo, QColor(170, 10, 10), QColor(60, 0, 0), QColor(230, 110, 0));
+            DrawStarRing(p, centre, 22, 12, 4, QColor(220, 180, 0));
+            DrawQuintaroLogo(p, logo, QColor(170, 10, 10), QColor(60, 0, 0), QColor(230, 110, 0));
             break;
         case Hot:
-            drawStarRing(p, centre, 22, 12, 4, QColor(255, 245, 120));
-            drawQuintaroLogo(p, logo, QColor(255, 70, 40), QColor(120, 20, 0), QColor(255, 190, 40));
+            DrawStarRing(p, centre, 22, 12, 4, QColor(255, 245, 120));
+            DrawQuintaroLogo(p, logo, QColor(255, 70, 40), QColor(120, 20, 0), QColor(255, 190, 40));
             break;
         }
     });

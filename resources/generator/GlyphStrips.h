@@ -9,8 +9,8 @@
 inline const QColor SmallStripKey(0, 128, 128);
 inline const QColor LogoStripKey(128, 128, 128);
 
-QImage drawMenuStrip();      // a box of cards
-QImage drawMinimizeStrip();  // a horizontal bar
-QImage drawExitStrip();      // a diagonal cross
-QImage drawBetStrip();       // a stack of gold coins
-QImage drawLogoStrip();      // the logo with stars
+QImage DrawMenuStrip();      // a box of cards
+QImage DrawMinimizeStrip();  // a horizontal bar
+QImage DrawExitStrip();      // a diagonal cross
+QImage DrawBetStrip();       // a stack of gold coins
+QImage DrawLogoStrip();      // the logo with stars

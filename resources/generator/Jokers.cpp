@@ -13,7 +13,7 @@ struct JokerColours {
     QColor light;  // the face
 };
 
-void drawIndex(QPainter& painter, const JokerColours& colours)
+void DrawIndex(QPainter& painter, const JokerColours& colours)
 {
     QFont font("DejaVu Sans");
     font.setBold(true);
@@ -23,17 +23,17 @@ void drawIndex(QPainter& painter, const JokerColours& colours)
     painter.drawText(QRectF(1.5, 2, 11, 13), Qt::AlignCenter, "?");
     painter.setPen(Qt::NoPen);
     painter.setBrush(colours.ink);
-    painter.drawPath(starPath(QPointF(7, 19.5), 3.6, 1.5));
+    painter.drawPath(StarPath(QPointF(7, 19.5), 3.6, 1.5));
 }
 
-void drawBell(QPainter& painter, QPointF at, const JokerColours& colours)
+void DrawBell(QPainter& painter, QPointF at, const JokerColours& colours)
 {
     painter.setPen(QPen(colours.ink, 0.8));
     painter.setBrush(QColor(255, 214, 0));
     painter.drawEllipse(at, 2.4, 2.4);
 }
 
-void drawJester(QPainter& painter, const JokerColours& colours)
+void DrawJester(QPainter& painter, const JokerColours& colours)
 {
     const QPen outline(colours.ink, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -59,9 +59,9 @@ void drawJester(QPainter& painter, const JokerColours& colours)
     painter.drawPath(right);
     painter.setBrush(colours.ink);
     painter.drawPath(middle);
-    drawBell(painter, QPointF(12, 31), colours);
-    drawBell(painter, QPointF(59, 31), colours);
-    drawBell(painter, QPointF(38.5, 17.5), colours);
+    DrawBell(painter, QPointF(12, 31), colours);
+    DrawBell(painter, QPointF(59, 31), colours);
+    DrawBell(painter, QPointF(38.5, 17.5), colours);
 
     // The collar: a ruff of alternating points under the chin.
     QPainterPath ruff;
@@ -104,9 +104,9 @@ void drawJester(QPainter& painter, const JokerColours& colours)
     painter.drawLine(QPointF(35.5, 51), QPointF(34.5, 55));
 }
 
-QImage joker(int scale, const JokerColours& colours)
+QImage Joker(int scale, const JokerColours& colours)
 {
-    return paintCard(scale, [&](QPainter& painter) {
+    return PaintCard(scale, [&](QPainter& painter) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(QRectF(0.5, 0.5, 70, 95), 3, 3);
@@ -116,22 +116,22 @@ QImage joker(int scale, const JokerColours& colours)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(12.5, 11.5, 46, 73));
 
-        drawJester(painter, colours);
-        drawIndex(painter, colours);
+        DrawJester(painter, colours);
+        DrawIndex(painter, colours);
         painter.translate(CardWidth, CardHeight);
         painter.rotate(180);
-        drawIndex(painter, colours);
+        DrawIndex(painter, colours);
     });
 }
 
 } // namespace
 
-QImage redJoker(int scale)
+QImage RedJoker(int scale)
 {
-    return joker(scale, {QColor(200, 0, 0), QColor(255, 90, 70), QColor(255, 228, 220)});
+    return Joker(scale, {QColor(200, 0, 0), QColor(255, 90, 70), QColor(255, 228, 220)});
 }
 
-QImage blackJoker(int scale)
+QImage BlackJoker(int scale)
 {
-    return joker(scale, {Qt::black, QColor(128, 128, 128), QColor(228, 228, 228)});
+    return Joker(scale, {Qt::black, QColor(128, 128, 128), QColor(228, 228, 228)});
 }

@@ -3,5 +3,5 @@
 
 #include <QImage>
 
-QImage redJoker(int scale);
-QImage blackJoker(int scale);
+QImage RedJoker(int scale);
+QImage BlackJoker(int scale);

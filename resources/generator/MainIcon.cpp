@@ -7,7 +7,7 @@
 namespace {
 
 // A king card on a 32 x 32 grid, leaning against the box.
-void drawKingCard(QPainter& p)
+void DrawKingCard(QPainter& p)
 {
     p.save();
     p.translate(22, 17);
@@ -30,17 +30,17 @@ void drawKingCard(QPainter& p)
 
 } // namespace
 
-QImage drawMainIcon(int size)
+QImage DrawMainIcon(int size)
 {
     if (size < 32) {
-        return paintTransparent(QSize(size, size), 1, [size](QPainter& p) {
-            drawCardBox(p, QRectF(0, 0, size, size), QColor(200, 20, 30), QColor(255, 215, 0),
+        return PaintTransparent(QSize(size, size), 1, [size](QPainter& p) {
+            DrawCardBox(p, QRectF(0, 0, size, size), QColor(200, 20, 30), QColor(255, 215, 0),
                         Qt::black);
         });
     }
-    return paintTransparent(QSize(size, size), 1, [size](QPainter& p) {
+    return PaintTransparent(QSize(size, size), 1, [size](QPainter& p) {
         p.scale(size / 32.0, size / 32.0);
-        drawCardBox(p, QRectF(0, 6, 24, 26), QColor(200, 20, 30), QColor(255, 215, 0), Qt::black);
-        drawKingCard(p);
+        DrawCardBox(p, QRectF(0, 6, 24, 26), QColor(200, 20, 30), QColor(255, 215, 0), Qt::black);
+        DrawKingCard(p);
     });
 }

@@ -3,4 +3,4 @@
 
 #include <QImage>
 
-QImage drawMainIcon(int size);
+QImage DrawMainIcon(int size);

@@ -4,7 +4,7 @@
 
 #include <QPainterPath>
 
-void drawQuintaroLogo(QPainter& painter, const QRectF& box, const QColor& fill,
+void DrawQuintaroLogo(QPainter& painter, const QRectF& box, const QColor& fill,
                       const QColor& outline, const QColor& star)
 {
     // Designed on a 100 x 100 grid.
@@ -30,6 +30,6 @@ void drawQuintaroLogo(QPainter& painter, const QRectF& box, const QColor& fill,
     painter.drawPath(letter);
     painter.setPen(QPen(outline, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(star);
-    painter.drawPath(starPath(QPointF(47, 48), 21, 9));
+    painter.drawPath(StarPath(QPointF(47, 48), 21, 9));
     painter.restore();
 }

@@ -6,5 +6,5 @@
 #include <QRectF>
 
 // Draws the logo centred in `box`, as large as fits.
-void drawQuintaroLogo(QPainter& painter, const QRectF& box, const QColor& fill,
+void DrawQuintaroLogo(QPainter& painter, const QRectF& box, const QColor& fill,
                       const QColor& outline, const QColor& star);

@@ -7,7 +7,7 @@
 namespace {
 
 // The deck names each card "<rank>_<suit>", e.g. "1_spade", "10_heart", "queen_club".
-QString elementId(int cardCode)
+QString ElementId(int cardCode)
 {
     static const std::array<const char*, 4> suits{"heart", "diamond", "club", "spade"};
     static const std::array<const char*, 13> ranks{
@@ -19,22 +19,22 @@ QString elementId(int cardCode)
 } // namespace
 
 StandardDeckFaces::StandardDeckFaces(const QString& svgzPath)
-    : m_deck(svgzPath)
+    : deck_(svgzPath)
 {
 }
 
-bool StandardDeckFaces::isValid() const
+bool StandardDeckFaces::IsValid() const
 {
-    return m_deck.isValid();
+    return deck_.isValid();
 }
 
-QImage StandardDeckFaces::face(int cardCode, int scale)
+QImage StandardDeckFaces::Face(int cardCode, int scale)
 {
-    const QString id = elementId(cardCode);
-    if (!m_deck.elementExists(id))
+    const QString id = ElementId(cardCode);
+    if (!deck_.elementExists(id))
         return {};
     // Each card element, edge included, is exactly 71 x 96 in the deck's own units.
-    return paintCard(scale, [&](QPainter& painter) {
-        m_deck.render(&painter, id, QRectF(0, 0, CardWidth, CardHeight));
+    return PaintCard(scale, [&](QPainter& painter) {
+        deck_.render(&painter, id, QRectF(0, 0, CardWidth, CardHeight));
     });
 }

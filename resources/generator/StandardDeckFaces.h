@@ -9,10 +9,10 @@ class StandardDeckFaces {
 public:
     explicit StandardDeckFaces(const QString& svgzPath);
 
-    bool isValid() const;
+    bool IsValid() const;
     // The face of card code 1..52 (hearts, diamonds, clubs, spades; ace to king each).
-    QImage face(int cardCode, int scale);
+    QImage Face(int cardCode, int scale);
 
 private:
-    QSvgRenderer m_deck;
+    QSvgRenderer deck_;
 };

@@ -19,7 +19,7 @@ const QColor Shadow(0, 0, 0, 150);
 
 // A frame one pixel wide: light on the top and left, dark on the bottom and right when
 // raised, the other way round when sunken.
-void drawBevel(QPainter& p, const QRect& r, bool raised)
+void DrawBevel(QPainter& p, const QRect& r, bool raised)
 {
     const QColor topLeft = raised ? Highlight : Shadow;
     const QColor bottomRight = raised ? Shadow : Highlight;
@@ -30,22 +30,22 @@ void drawBevel(QPainter& p, const QRect& r, bool raised)
 }
 
 // A box pressed into the felt: darker inside, with a sunken edge.
-void drawSunkenBox(QPainter& p, const QRect& r)
+void DrawSunkenBox(QPainter& p, const QRect& r)
 {
     p.fillRect(r.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 70));
-    drawBevel(p, r, false);
+    DrawBevel(p, r, false);
 }
 
-void drawGreenWell(QPainter& p, const QRect& r)
+void DrawGreenWell(QPainter& p, const QRect& r)
 {
     QLinearGradient felt(r.topLeft(), r.bottomLeft());
     felt.setColorAt(0, QColor(0, 80, 30));
     felt.setColorAt(1, QColor(0, 120, 45));
     p.fillRect(r, felt);
-    drawBevel(p, r, false);
+    DrawBevel(p, r, false);
 }
 
-void drawFelt(QImage& table)
+void DrawFelt(QImage& table)
 {
     QPainter p(&table);
     QRadialGradient light(QPointF(201, 140), 260);
@@ -66,7 +66,7 @@ void drawFelt(QImage& table)
     }
 }
 
-void drawFrame(QPainter& p)
+void DrawFrame(QPainter& p)
 {
     // A raised rim six pixels wide with a dark outer line, then a groove inside it.
     p.setPen(Qt::NoPen);
@@ -84,10 +84,10 @@ void drawFrame(QPainter& p)
     p.setPen(QColor(0, 30, 10));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(0, 0, TableSize.width() - 1, TableSize.height() - 1));
-    drawBevel(p, QRect(6, 6, TableSize.width() - 12, TableSize.height() - 12), false);
+    DrawBevel(p, QRect(6, 6, TableSize.width() - 12, TableSize.height() - 12), false);
 }
 
-void drawSizeGrip(QPainter& p, QPoint bottomRight)
+void DrawSizeGrip(QPainter& p, QPoint bottomRight)
 {
     for (int i = 0; i < 3; ++i) {
         const int d = 3 + i * 3;
@@ -100,7 +100,7 @@ void drawSizeGrip(QPainter& p, QPoint bottomRight)
 
 } // namespace
 
-QImage drawTitleBar(bool active)
+QImage DrawTitleBar(bool active)
 {
     QImage bar(BarSize, QImage::Format_RGB32);
     QPainter p(&bar);
@@ -113,27 +113,27 @@ QImage drawTitleBar(bool active)
     p.fillRect(bar.rect(), shade);
     // A gloss over the upper half.
     p.fillRect(QRect(0, 1, BarSize.width(), 8), QColor(255, 255, 255, 40));
-    drawBevel(p, bar.rect(), true);
-    drawGreenWell(p, MinimizeWell);
-    drawGreenWell(p, CloseWell);
+    DrawBevel(p, bar.rect(), true);
+    DrawGreenWell(p, MinimizeWell);
+    DrawGreenWell(p, CloseWell);
     return bar;
 }
 
-QImage drawTableBackground()
+QImage DrawTableBackground()
 {
     QImage table(TableSize, QImage::Format_RGB32);
-    drawFelt(table);
+    DrawFelt(table);
     QPainter p(&table);
-    drawFrame(p);
+    DrawFrame(p);
 
     // The blue strip, under the title bar picture, looks like the active bar.
-    p.drawImage(BarPosition, drawTitleBar(true));
-    drawBevel(p, QRect(BarPosition - QPoint(1, 1), BarSize + QSize(2, 2)), false);
+    p.drawImage(BarPosition, DrawTitleBar(true));
+    DrawBevel(p, QRect(BarPosition - QPoint(1, 1), BarSize + QSize(2, 2)), false);
 
-    drawSunkenBox(p, QRect(145, 145, 56, 26));  // under the payout
-    drawSunkenBox(p, QRect(144, 173, 89, 25));  // under the cash
-    drawSunkenBox(p, QRect(11, 270, 295, 25));  // under the status line
-    drawSunkenBox(p, QRect(308, 270, 83, 25));  // under the bet button and bet
-    drawSizeGrip(p, QPoint(389, 293));
+    DrawSunkenBox(p, QRect(145, 145, 56, 26));  // under the payout
+    DrawSunkenBox(p, QRect(144, 173, 89, 25));  // under the cash
+    DrawSunkenBox(p, QRect(11, 270, 295, 25));  // under the status line
+    DrawSunkenBox(p, QRect(308, 270, 83, 25));  // under the bet button and bet
+    DrawSizeGrip(p, QPoint(389, 293));
     return table;
 }

@@ -3,5 +3,5 @@
 
 #include <QImage>
 
-QImage drawTableBackground();
-QImage drawTitleBar(bool active);
+QImage DrawTableBackground();
+QImage DrawTitleBar(bool active);

@@ -22,16 +22,16 @@ namespace {
 using BackDrawing = void (*)(QPainter&);
 
 const std::pair<const char*, BackDrawing> Backs[] = {
-    {"DECK_ORVLOGO", drawLogoBack},      {"DECK_STD1", drawRedBlueWovenBack},
-    {"DECK_STD2", drawLatticeBack},      {"DECK_STD3", drawRedWovenBack},
-    {"DECK_FISHES1", drawThreeFishBack}, {"DECK_FISHES2", drawFourFishBack},
-    {"DECK_BEACH", drawBeachBack},       {"DECK_MUSIC", drawMusicBack},
-    {"DECK_NIL", drawEmptyPlace},        {"DECK_O", drawRingMarker},
-    {"DECK_X", drawCrossMarker},         {"DECK_DIAMONDS", drawDiamondCheckBack},
-    {"DECK_LEAVES1", drawLeavesOnBlackBack}, {"DECK_LEAVES2", drawLeavesOnBlueBack},
-    {"DECK_ROBOT", drawRobotBack},       {"DECK_ROSES", drawRoseBack},
-    {"DECK_SHELL", drawShellBack},       {"DECK_CASTLE", drawCastleBack},
-    {"DECK_HAND", drawHandBack},
+    {"DECK_ORVLOGO", DrawLogoBack},      {"DECK_STD1", DrawRedBlueWovenBack},
+    {"DECK_STD2", DrawLatticeBack},      {"DECK_STD3", DrawRedWovenBack},
+    {"DECK_FISHES1", DrawThreeFishBack}, {"DECK_FISHES2", DrawFourFishBack},
+    {"DECK_BEACH", DrawBeachBack},       {"DECK_MUSIC", DrawMusicBack},
+    {"DECK_NIL", DrawEmptyPlace},        {"DECK_O", DrawRingMarker},
+    {"DECK_X", DrawCrossMarker},         {"DECK_DIAMONDS", DrawDiamondCheckBack},
+    {"DECK_LEAVES1", DrawLeavesOnBlackBack}, {"DECK_LEAVES2", DrawLeavesOnBlueBack},
+    {"DECK_ROBOT", DrawRobotBack},       {"DECK_ROSES", DrawRoseBack},
+    {"DECK_SHELL", DrawShellBack},       {"DECK_CASTLE", DrawCastleBack},
+    {"DECK_HAND", DrawHandBack},
 };
 
 const int IconSizes[] = {16, 32, 48, 64, 128, 256};
@@ -39,61 +39,61 @@ const int IconSizes[] = {16, 32, 48, 64, 128, 256};
 // What the table shows as the window opens, at the usual scale: the five empty places, the
 // deck's first back and the mask that cuts their corners. Uncompressed, like the window's own
 // pictures, so that the first paint decodes nothing.
-bool onTheOpeningTable(const QString& name, int scale)
+bool OnTheOpeningTable(const QString& name, int scale)
 {
     return scale == 1 && (name == "DECK_NIL" || name == "DECK_ORVLOGO" || name == "MASK");
 }
 
-bool writeCards(PictureWriter& out, StandardDeckFaces& deck, int scale)
+bool WriteCards(PictureWriter& out, StandardDeckFaces& deck, int scale)
 {
     // Qt picks "@2x" files by itself on screens at 200 % scaling.
     const QString suffix = scale == 2 ? "@2x" : "";
     const auto save = [&out, scale, &suffix](const QString& name, const QImage& image) {
-        return onTheOpeningTable(name, scale) ? out.SaveRaw("cards", name + suffix, image)
+        return OnTheOpeningTable(name, scale) ? out.SaveRaw("cards", name + suffix, image)
                                               : out.Save("cards", name + suffix, image);
     };
     bool ok = true;
     for (int code = 1; code <= 52; ++code)
-        ok = ok && save(QString("CARD_%1").arg(code), deck.face(code, scale));
-    ok = ok && save("CARD_53", redJoker(scale));
-    ok = ok && save("CARD_54", blackJoker(scale));
+        ok = ok && save(QString("CARD_%1").arg(code), deck.Face(code, scale));
+    ok = ok && save("CARD_53", RedJoker(scale));
+    ok = ok && save("CARD_54", BlackJoker(scale));
     for (const auto& [name, draw] : Backs)
-        ok = ok && save(name, paintCard(scale, draw));
+        ok = ok && save(name, PaintCard(scale, draw));
     // Two colours, as the card view combines it bit by bit with the table.
     ok = ok && save("MASK",
-                    cardMask(scale).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+                    CardMask(scale).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
     return ok;
 }
 
 // The cursors and the window's pictures are uncompressed: the window shows them as it opens.
-bool writeCursors(PictureWriter& out)
+bool WriteCursors(PictureWriter& out)
 {
     bool ok = true;
-    for (const DrawnCursor& cursor : drawCursors())
+    for (const DrawnCursor& cursor : DrawCursors())
         ok = ok && out.SaveRaw("cursors", cursor.name, cursor.image, cursor.hotspot);
     return ok;
 }
 
-bool writeWindowPictures(PictureWriter& out)
+bool WriteWindowPictures(PictureWriter& out)
 {
     bool ok = true;
     // Every size as PNG, which the package installs too; the window's own two sizes also
     // uncompressed.
     for (const int size : IconSizes) {
         const QString name = QString("MAINICON_%1").arg(size);
-        const QImage icon = drawMainIcon(size);
+        const QImage icon = DrawMainIcon(size);
         ok = ok && out.Save("icon", name, icon);
         if (size == 16 || size == 32)
             ok = ok && out.SaveRaw("icon", name, icon);
     }
-    ok = ok && out.SaveRaw("window", "BACKGROUND", drawTableBackground());
-    ok = ok && out.SaveRaw("window", "BAR_ACTIVE", drawTitleBar(true));
-    ok = ok && out.SaveRaw("window", "BAR_INACTIVE", drawTitleBar(false));
-    ok = ok && out.SaveRaw("window", "GLYPH_MENU", drawMenuStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_MINIMIZE", drawMinimizeStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_EXIT", drawExitStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_BET", drawBetStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", drawLogoStrip());
+    ok = ok && out.SaveRaw("window", "BACKGROUND", DrawTableBackground());
+    ok = ok && out.SaveRaw("window", "BAR_ACTIVE", DrawTitleBar(true));
+    ok = ok && out.SaveRaw("window", "BAR_INACTIVE", DrawTitleBar(false));
+    ok = ok && out.SaveRaw("window", "GLYPH_MENU", DrawMenuStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_MINIMIZE", DrawMinimizeStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_EXIT", DrawExitStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_BET", DrawBetStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", DrawLogoStrip());
     return ok;
 }
 
@@ -109,13 +109,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     StandardDeckFaces deck(QString::fromLocal8Bit(argv[1]));
-    if (!deck.isValid()) {
+    if (!deck.IsValid()) {
         std::fprintf(stderr, "cannot read the card deck %s\n", argv[1]);
         return 1;
     }
     PictureWriter out(QString::fromLocal8Bit(argv[2]));
-    const bool ok = writeCards(out, deck, 1) && writeCards(out, deck, 2) && writeCursors(out)
-        && writeWindowPictures(out) && out.WriteResourceLists();
+    const bool ok = WriteCards(out, deck, 1) && WriteCards(out, deck, 2) && WriteCursors(out)
+        && WriteWindowPictures(out) && out.WriteResourceLists();
     if (!ok) {
         std::fprintf(stderr, "cannot write the picture %s\n", qPrintable(out.Failure()));
         return 1;
