@@ -67,14 +67,18 @@ private:
     std::size_t next_ = 0;
 };
 
-struct EngineFixture {
+// An engine started up on a recording table and a ticking clock, drawing from `Random`.
+template <typename Random>
+struct EngineOn {
     RecordingTable table;
     TickingClock clock{1000};
-    CountingRandom random;
+    Random random;
     GameEngine engine{table, clock, random};
 
-    EngineFixture() { engine.StartUp(); }
+    EngineOn() { engine.StartUp(); }
+};
 
+struct EngineFixture : EngineOn<CountingRandom> {
     // Puts the five codes into Hand and EvalHand, as the game does before evaluating.
     void SetHand(std::initializer_list<CardCode> codes)
     {
@@ -86,14 +90,7 @@ struct EngineFixture {
 };
 
 // An engine whose deals come from stacked decks.
-struct StackedFixture {
-    RecordingTable table;
-    TickingClock clock{1000};
-    StackedRandom random;
-    GameEngine engine{table, clock, random};
-
-    StackedFixture() { engine.StartUp(); }
-
+struct StackedFixture : EngineOn<StackedRandom> {
     // The next deal starts from an ordered deck with these cards on top (DeckPos 1).
     void StackDeal(const std::vector<CardCode>& top)
     {
