@@ -17,6 +17,22 @@ public:
             return cardz->SpokenName();
         return QAccessibleWidget::text(kind); // the description is the view's hint
     }
+
+    // A screen reader's "press" is the player's click, as the keys 1-5 and Space are.
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // After the screen reader's call has returned: a click may open a modal box.
+        QMetaObject::invokeMethod(static_cast<TCardz*>(widget()), &TCardz::Click,
+                                  Qt::QueuedConnection);
+    }
 };
 
 QAccessibleInterface* MakeCardzAccessible(const QString&, QObject* object)

@@ -1,5 +1,7 @@
 #include "FlatButton.h"
 
+#include "FlatButtonAccessible.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -11,6 +13,7 @@ FlatButton::FlatButton(QWidget* parent) : QToolButton(parent)
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    InstallFlatButtonAccessibility();
 }
 
 void FlatButton::SetGlyphCells(const std::array<QImage, LookCount>& cells)

@@ -33,6 +33,7 @@ public:
     QMenu* DropdownMenu() const;
     // Opens the drop-down menu as a left press would; nothing without one.
     void OpenDropdown();
+    bool HasDropdown() const { return dropdown_ || dropdownSource_; }
 
     Look CurrentLook() const;
     // Where the current cell is drawn, in the button's coordinates.
@@ -46,7 +47,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool HasDropdown() const { return dropdown_ || dropdownSource_; }
 
     std::array<QImage, LookCount> cells_;
     QMenu* dropdown_ = nullptr;

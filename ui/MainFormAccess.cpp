@@ -6,14 +6,33 @@
 #include "HoldHint.h"
 #include "OrvCardz.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
+
+namespace {
+
+// To a screen reader the window is a frame named by its title: Qt makes a top-level widget
+// a plain client area, which screen readers do not announce as a window.
+QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<TForm1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 void TForm1::SetUpAccess()
 {
     // The window takes the keys itself: no control of the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     hint_ = std::make_unique<Strategy::HoldHint>();
+    static const bool formFactoryInstalled = [] {
+        QAccessible::installFactory(MakeFormAccessible);
+        return true;
+    }();
+    (void)formFactoryInstalled;
 
     for (FlatButton* button : findChildren<FlatButton*>())
         button->setAccessibleName(button->toolTip());

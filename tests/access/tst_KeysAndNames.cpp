@@ -84,6 +84,19 @@ struct Table {
     }
 };
 
+// Presses `control` as a screen reader does, through its action interface, and lets the
+// press take effect (it comes after the reader's call has returned).
+bool PressAsAScreenReader(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(20);
+    return true;
+}
+
 enum class Stage { BeforeTheFirstDeal, WaitingForTheDraw, AfterTheDraw, DoubleUp };
 
 void BringTo(Table& table, Stage stage)
@@ -116,6 +129,9 @@ private slots:
     void menuAndHelpKeys();
     void heldDownOrModifiedKeysDoNothing();
     void controlsHaveNames();
+    void theWindowIsAFrameNamedByItsTitle();
+    void aScreenReadersPressIsTheClick_data();
+    void aScreenReadersPressIsTheClick();
     void cardNamesFollowTheTable();
 };
 
@@ -226,6 +242,13 @@ void KeysAndNamesTest::menuAndHelpKeys()
     Table table;
     QMenu* options = table.form.Menus().OptMenu1;
     QMenu* bets = table.form.Menus().BetMenu1;
+    // A screen reader's press opens the two buttons' menus as a click does.
+    QVERIFY(PressAsAScreenReader(table.form.findChild<FlatButton*>("MenuBtn1")));
+    QTRY_VERIFY(options->isVisible());
+    options->close();
+    QVERIFY(PressAsAScreenReader(table.form.findChild<FlatButton*>("BetBtn1")));
+    QTRY_VERIFY(bets->isVisible());
+    bets->close();
     table.Key(Qt::Key_F10);
     QTRY_VERIFY(options->isVisible());
     QCOMPARE(options->pos(), table.form.findChild<FlatButton*>("MenuBtn1")->mapToGlobal(QPoint(0, 20)));
@@ -255,6 +278,48 @@ void KeysAndNamesTest::heldDownOrModifiedKeysDoNothing()
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
     QApplication::sendEvent(&table.form, &repeated);
     QVERIFY(StateOf(table.form) == fresh);
+}
+
+void KeysAndNamesTest::theWindowIsAFrameNamedByItsTitle()
+{
+    Table table;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&table.form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window); // a frame, over AT-SPI
+    QCOMPARE(window->text(QAccessible::Name), QString("Quintaro 2.02a"));
+}
+
+void KeysAndNamesTest::aScreenReadersPressIsTheClick_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<int>("key"); // the key that stands for the same click
+    QTest::newRow("deck, deals") << "Cardz6" << Stage::BeforeTheFirstDeal << int(Qt::Key_Space);
+    QTest::newRow("deck, draws") << "Cardz6" << Stage::WaitingForTheDraw << int(Qt::Key_Space);
+    QTest::newRow("first card") << "Cardz1" << Stage::WaitingForTheDraw << int(Qt::Key_1);
+    QTest::newRow("fifth card") << "Cardz5" << Stage::WaitingForTheDraw << int(Qt::Key_5);
+    QTest::newRow("a double-up pick") << "Cardz3" << Stage::DoubleUp << int(Qt::Key_3);
+}
+
+void KeysAndNamesTest::aScreenReadersPressIsTheClick()
+{
+    QFETCH(QString, control);
+    QFETCH(Stage, stage);
+    QFETCH(int, key);
+    // The two tables deal different cards (each window has its own clock and generator), so
+    // they are compared through what the press and the key changed, not card for card.
+    Table byKey, byPress;
+    BringTo(byKey, stage);
+    BringTo(byPress, stage);
+    const TableState beforeKey = StateOf(byKey.form), beforePress = StateOf(byPress.form);
+    byKey.Key(key);
+    QVERIFY(PressAsAScreenReader(byPress.form.findChild<QWidget*>(control)));
+    const TableState afterKey = StateOf(byKey.form), afterPress = StateOf(byPress.form);
+    QCOMPARE(afterPress.inDraw, afterKey.inDraw);
+    QCOMPARE(afterPress.inDouble == beforePress.inDouble, afterKey.inDouble == beforeKey.inDouble);
+    QCOMPARE(afterPress.faceDown != beforePress.faceDown, afterKey.faceDown != beforeKey.faceDown);
+    QCOMPARE(afterPress.held != beforePress.held, afterKey.held != beforeKey.held);
+    QVERIFY(!(afterPress == beforePress));
 }
 
 void KeysAndNamesTest::controlsHaveNames()

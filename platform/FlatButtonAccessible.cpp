@@ -1,0 +1,53 @@
+#include "FlatButtonAccessible.h"
+
+#include "FlatButton.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class FlatButtonAccessible : public QAccessibleWidget {
+public:
+    explicit FlatButtonAccessible(FlatButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        auto* button = static_cast<FlatButton*>(widget());
+        if (actionName != pressAction() || !button->isEnabled()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // After the screen reader's call has returned: a menu or a box runs a loop of its own.
+        QMetaObject::invokeMethod(button, [button] {
+            if (button->HasDropdown())
+                button->OpenDropdown();
+            else
+                button->click();
+        }, Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* MakeFlatButtonAccessible(const QString&, QObject* object)
+{
+    if (auto* button = qobject_cast<FlatButton*>(object))
+        return new FlatButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallFlatButtonAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeFlatButtonAccessible);
+        return true;
+    }();
+    (void)installed;
+}
