@@ -1,5 +1,6 @@
 #include "CardzAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "OrvCardz.h"
 
 #include <QAccessibleWidget>
@@ -35,20 +36,6 @@ public:
     }
 };
 
-QAccessibleInterface* MakeCardzAccessible(const QString&, QObject* object)
-{
-    if (auto* cardz = qobject_cast<TCardz*>(object))
-        return new CardzAccessible(cardz);
-    return nullptr;
-}
-
 } // namespace
 
-void InstallCardzAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeCardzAccessible);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallCardzAccessibility() { InstallAccessibleInterface<TCardz, CardzAccessible>(); }

@@ -58,6 +58,14 @@ void FlatButton::mousePressEvent(QMouseEvent* event)
     OpenDropdown();
 }
 
+void FlatButton::Press()
+{
+    if (HasDropdown())
+        OpenDropdown();
+    else
+        click();
+}
+
 void FlatButton::OpenDropdown()
 {
     QMenu* menu = DropdownMenu();

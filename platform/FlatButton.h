@@ -33,7 +33,9 @@ public:
     QMenu* DropdownMenu() const;
     // Opens the drop-down menu as a left press would; nothing without one.
     void OpenDropdown();
-    bool HasDropdown() const { return dropdown_ || dropdownSource_; }
+    // What a left click does, for a press that comes without the mouse (a screen reader's):
+    // opens the drop-down menu, or clicks a button that has none.
+    void Press();
 
     Look CurrentLook() const;
     // Where the current cell is drawn, in the button's coordinates.
@@ -47,6 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool HasDropdown() const { return dropdown_ || dropdownSource_; }
 
     std::array<QImage, LookCount> cells_;
     QMenu* dropdown_ = nullptr;

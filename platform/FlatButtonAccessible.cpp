@@ -1,5 +1,6 @@
 #include "FlatButtonAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "FlatButton.h"
 
 #include <QAccessibleWidget>
@@ -25,29 +26,13 @@ public:
             return;
         }
         // After the screen reader's call has returned: a menu or a box runs a loop of its own.
-        QMetaObject::invokeMethod(button, [button] {
-            if (button->HasDropdown())
-                button->OpenDropdown();
-            else
-                button->click();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(button, &FlatButton::Press, Qt::QueuedConnection);
     }
 };
-
-QAccessibleInterface* MakeFlatButtonAccessible(const QString&, QObject* object)
-{
-    if (auto* button = qobject_cast<FlatButton*>(object))
-        return new FlatButtonAccessible(button);
-    return nullptr;
-}
 
 } // namespace
 
 void InstallFlatButtonAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(MakeFlatButtonAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterface<FlatButton, FlatButtonAccessible>();
 }

@@ -68,7 +68,8 @@ void SaveINIFile(const GameEngine& game, IniProfile& profile)
     profile.WriteString(Section, BetKey, std::to_string(game.Bet));
 }
 
-void ReadINIFile(GameEngine& game, const SavedGamePlace& place, const CheckBetMenuItem& checkBetItem)
+void ReadINIFile(GameEngine& game, const SavedGamePlace& place,
+                 const CheckBetMenuItem& checkBetItem)
 {
     const IniFile file(SavedGamePath(place));
     ReadINIFile(game, checkBetItem, file);

@@ -39,5 +39,6 @@ void SaveINIFile(const GameEngine& game, IniProfile& profile);
 // and makes it the cash (GameEngine::RestoreCash). Throws PlatformError
 // "'<text>' is not a valid integer value" for a value that is not a number: a bad "Bet"
 // changes nothing, a bad "Cash" leaves the new stake in place and the cash as it was.
-void ReadINIFile(GameEngine& game, const SavedGamePlace& place, const CheckBetMenuItem& checkBetItem);
+void ReadINIFile(GameEngine& game, const SavedGamePlace& place,
+                 const CheckBetMenuItem& checkBetItem);
 void ReadINIFile(GameEngine& game, const CheckBetMenuItem& checkBetItem, const IniProfile& profile);

@@ -2,6 +2,7 @@
 // the names a screen reader says for each control.
 #include "MainForm.h"
 
+#include "AccessibleFactory.h"
 #include "FlatButton.h"
 #include "HoldHint.h"
 #include "OrvCardz.h"
@@ -14,12 +15,10 @@ namespace {
 
 // To a screen reader the window is a frame named by its title: Qt makes a top-level widget
 // a plain client area, which screen readers do not announce as a window.
-QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object)
-{
-    if (auto* form = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
-    return nullptr;
-}
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
 
 } // namespace
 
@@ -28,11 +27,7 @@ void TForm1::SetUpAccess()
     // The window takes the keys itself: no control of the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     hint_ = std::make_unique<Strategy::HoldHint>();
-    static const bool formFactoryInstalled = [] {
-        QAccessible::installFactory(MakeFormAccessible);
-        return true;
-    }();
-    (void)formFactoryInstalled;
+    InstallAccessibleInterface<TForm1, FormAccessible>();
 
     for (FlatButton* button : findChildren<FlatButton*>())
         button->setAccessibleName(button->toolTip());
