@@ -19,9 +19,11 @@ DesktopWarmUp::DesktopWarmUp()
             QFontDatabase::families();
         }
     }));
-    // At idle priority: on a machine with few cores, the window's start must not wait for
-    // a core while the thread runs; the X server answering the main thread needs one too.
-    thread_->start(QThread::IdlePriority);
+    // At the program's own priority, not idle: the main thread waits for the thread when
+    // it needs the fonts or the bus first, and at exit; an idle thread on a busy machine
+    // would get no core at all, and the window's start and the program's end would wait
+    // until the machine fell idle.
+    thread_->start();
 }
 
 DesktopWarmUp::~DesktopWarmUp() { Wait(); }
