@@ -36,6 +36,11 @@ int main(int argc, char* argv[])
     // The fonts and the session bus are got ready on a thread of their own while the
     // application connects to the display; it is waited for before the application goes.
     DesktopWarmUp warmUp;
+    // Qt joins the screen readers' bus (AT-SPI) at start only if a reader is on by then,
+    // and does not hear of one turned on later: asked to join whenever the bus is there, the
+    // window is found by a reader started at any time, as toolkits on the desktop do.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication application(argc, argv);
     warmUp.ApplicationCreated();
     const auto waitForWarmUp = qScopeGuard([&warmUp] { warmUp.Wait(); });
