@@ -3,24 +3,57 @@
 #include "WindowStartState.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+
+const QString StatusNotifierWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+// Whether a tray over the session bus is on the desktop: the question Qt asks, once per
+// program, when it makes its first icon, to choose that kind of tray over XEmbed.
+bool StatusNotifierHostRegistered()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(StatusNotifierWatcher))
+        return false;
+    QDBusInterface watcher(StatusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"),
+                           StatusNotifierWatcher, bus);
+    return watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
+
+} // namespace
+
 TrayIcon::TrayIcon(const QIcon& icon, QWidget* owner)
     : QObject(owner), owner_(owner), picture_(icon)
 {
     owner_->installEventFilter(this);
+    // Neither kind of tray tells Qt's public interface that it went away, so the tray is
+    // looked for while the window is hidden, which is when its going away matters.
+    trayWatch_.setInterval(TrayWatchInterval);
+    connect(&trayWatch_, &QTimer::timeout, this, [this] {
+        if (!TrayAvailable())
+            emit TrayGone();
+    });
 }
 
 QSystemTrayIcon& TrayIcon::Icon() const
 {
     if (!icon_) {
         auto* self = const_cast<TrayIcon*>(this);
+        const bool overTheBus = desktopMenuSource_ && StatusNotifierHostRegistered();
         icon_ = new QSystemTrayIcon(picture_, self);
         icon_->setToolTip(hint_);
+        // A desktop hosting the icon over the bus reads the menu when the icon registers
+        // and draws it itself; many never ask for a context menu.
+        if (overTheBus)
+            icon_->setContextMenu(desktopMenuSource_());
         connect(icon_, &QSystemTrayIcon::activated, self, &TrayIcon::Activated);
     }
     return *icon_;
@@ -37,6 +70,11 @@ QString TrayIcon::Hint() const { return hint_; }
 void TrayIcon::SetPopupMenuSource(std::function<QMenu*()> source)
 {
     menuSource_ = std::move(source);
+}
+
+void TrayIcon::SetDesktopMenuSource(std::function<QMenu*()> source)
+{
+    desktopMenuSource_ = std::move(source);
 }
 
 QMenu* TrayIcon::PopupMenu() const
@@ -77,6 +115,10 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
                 Icon().show();
         });
     }
+    if (watched == owner_ && event->type() == QEvent::Hide && icon_)
+        trayWatch_.start();
+    if (watched == owner_ && event->type() == QEvent::Show)
+        trayWatch_.stop();
     if (watched != owner_ || event->type() != QEvent::WindowStateChange)
         return QObject::eventFilter(watched, event);
     if (!owner_->isMinimized()) {

@@ -1,12 +1,18 @@
 // The program's icon in the desktop's notification area (the tray): its picture, tooltip and
-// right-click menu, a click signal, and the owner window's minimize going into the tray.
+// right-click menu, a click signal, the owner window's minimize going into the tray, and a
+// signal when the tray goes away. Two kinds of tray: on X11 one that embeds the icon's own
+// window (XEmbed), where the program opens the menu itself; and one that the desktop hosts
+// over the session bus (StatusNotifierItem), which draws the menu it is given (DBusMenu).
 #pragma once
 
 #include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
+
 
 class QMenu;
 class QWidget;
@@ -25,6 +31,10 @@ public:
     // or the first call of PopupMenu(): a menu built on demand need not be built at start.
     void SetPopupMenuSource(std::function<QMenu*()> source);
     QMenu* PopupMenu() const;
+    // The menu a tray over the session bus draws itself, with plain items only (no widgets
+    // in it): given to the tray as the icon goes there, so that a desktop that never asks
+    // for a context menu has it too.
+    void SetDesktopMenuSource(std::function<QMenu*()> source);
 
     // When set, a minimize of the owner window that the window system starts hides the
     // window into the tray instead, as long as there is a tray to come back from.
@@ -32,12 +42,16 @@ public:
 
     // Whether the desktop has a notification area now, so that the icon is on view.
     static bool TrayAvailable();
+    static constexpr std::chrono::milliseconds TrayWatchInterval{500};
     // Where the icon is on the screen; empty while it is not on view.
     QRect Geometry() const;
 
 signals:
     // A left click on the icon; a double click gives one Click, for its first click.
     void Click();
+    // While the owner window is hidden: the desktop's tray went away (its panel ended), so
+    // the window must come back. Told within TrayWatchInterval, and again until it shows.
+    void TrayGone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,5 +67,7 @@ private:
     mutable QSystemTrayIcon* icon_ = nullptr;
     bool iconDue_ = false;
     std::function<QMenu*()> menuSource_;
+    std::function<QMenu*()> desktopMenuSource_;
     bool minimizeToTray_ = false;
+    QTimer trayWatch_;
 };

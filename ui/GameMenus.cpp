@@ -107,6 +107,27 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     BetItems[0]->setChecked(true);
 }
 
+QMenu* GameMenus::DesktopTrayMenu()
+{
+    if (desktopTrayMenu_)
+        return desktopTrayMenu_;
+    // The items themselves are shared, so their checks, enabled states and handlers are
+    // the option menu's; only the submenus are the tray's own.
+    desktopTrayMenu_ = new QMenu(OptMenu1->parentWidget());
+    desktopTrayMenu_->setObjectName("DesktopTrayMenu");
+    for (QAction* item : OptMenu1->actions()) {
+        if (item == DeckPicture1) {
+            QMenu* decks = desktopTrayMenu_->addMenu(DeckPicture1->text());
+            decks->addActions(QList<QAction*>(DeckItems.begin(), DeckItems.end()));
+        } else if (item == Bet2) {
+            desktopTrayMenu_->addMenu(Bet2->text())->addActions(HelpMenu->actions());
+        } else {
+            desktopTrayMenu_->addAction(item);
+        }
+    }
+    return desktopTrayMenu_;
+}
+
 QAction* GameMenus::DeckItem(TDecks deck) const
 {
     for (QAction* item : DeckItems)

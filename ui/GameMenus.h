@@ -42,11 +42,17 @@ public:
     std::array<QAction*, DeckItemCount> DeckItems{};
     std::array<QAction*, 4> BetItems{};
 
+    // The option menu as a tray over the session bus shows it: the same items, with the
+    // deck backs as sixteen radio items in place of their two columns, which are a widget
+    // and cannot travel over the bus. Made on first call.
+    QMenu* DesktopTrayMenu();
+
     // The item that chooses a back, or none for the backs the menu does not offer.
     QAction* DeckItem(TDecks deck) const;
     static TDecks DeckOf(const QAction* item);
 
 private:
     QActionGroup* deckGroup_ = nullptr;
+    QMenu* desktopTrayMenu_ = nullptr;
     QActionGroup* betGroup_ = nullptr;
 };

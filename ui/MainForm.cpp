@@ -234,8 +234,14 @@ void TForm1::CreateControls()
     TrayIcon1 = new TrayIcon(windowIcon(), this);
     TrayIcon1->setObjectName("TrayIcon1");
     TrayIcon1->SetPopupMenuSource([this] { return Menus().OptMenu1; });
+    TrayIcon1->SetDesktopMenuSource([this] { return Menus().DesktopTrayMenu(); });
     TrayIcon1->SetMinimizeToTray(true);
     connect(TrayIcon1, &TrayIcon::Click, this, &TForm1::TrayIcon1Click);
+    // With its tray gone, a window hidden into it would be out of the player's reach.
+    connect(TrayIcon1, &TrayIcon::TrayGone, this, [this] {
+        if (!isVisible())
+            TrayIcon1Click();
+    });
 }
 
 GameMenus& TForm1::Menus()
