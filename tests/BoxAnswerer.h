@@ -1,6 +1,7 @@
 // Answers the program's boxes as they open, as a player would: Yes or No from a script
 // (No once the script runs out), OK to messages. Records the text of every box, and how the
-// box shows it.
+// box shows it. Given a window, it answers only that window's boxes, so that two tables in
+// one test each keep to their own script.
 #pragma once
 
 #include <QApplication>
@@ -18,11 +19,11 @@ public:
     QStringList texts;
     QList<Qt::TextFormat> formats;
 
-    BoxAnswerer()
+    explicit BoxAnswerer(const QWidget* owner = nullptr)
     {
-        connect(&timer_, &QTimer::timeout, this, [this] {
+        connect(&timer_, &QTimer::timeout, this, [this, owner] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || (owner && (!box->parentWidget() || box->parentWidget()->window() != owner)))
                 return;
             texts << box->text();
             formats << box->textFormat();

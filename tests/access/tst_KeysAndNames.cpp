@@ -59,7 +59,7 @@ QString CardName(CardCode code)
 
 struct Table {
     TForm1 form;
-    BoxAnswerer boxes;
+    BoxAnswerer boxes{&form};
 
     Table()
     {
@@ -72,10 +72,11 @@ struct Table {
         QTest::keyClick(&form, Qt::Key(key), modifiers);
     }
     void Click(int view) { QTest::mouseClick(Cardz(view), Qt::LeftButton); }
-    // Deals and draws until a hand wins and its double-up is taken.
+    // Deals and draws until a hand wins and its double-up is taken (a win comes long
+    // before the money runs out; the bound keeps a fault from looping for ever).
     void IntoADoubleUp()
     {
-        while (!form.Game().InDouble) {
+        for (int hand = 0; hand < 50 && !form.Game().InDouble; ++hand) {
             Key(Qt::Key_Space);
             boxes.answers = {QMessageBox::Yes};
             Key(Qt::Key_Space);
@@ -108,7 +109,10 @@ void BringTo(Table& table, Stage stage)
         table.Key(Qt::Key_Space);
         table.Key(Qt::Key_Space); // a win is offered the double-up: No
         break;
-    case Stage::DoubleUp: table.IntoADoubleUp(); break;
+    case Stage::DoubleUp:
+        table.IntoADoubleUp();
+        QVERIFY2(table.form.Game().InDouble, "no hand won in fifty");
+        break;
     }
 }
 
