@@ -21,11 +21,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Quintaro developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries the programs link come from dpkg-shlibdeps. Qt loads its platform plugin,
-# without which no window opens, at run time, so that package is named here; and the font
+# The Qt libraries the programs link come from dpkg-shlibdeps. Qt loads its platform plugins,
+# without which no window opens, at run time, so those packages are named here: X11's, and
+# Wayland's for the Wayland sessions that GNOME and KDE start by default; and the font
 # that the window's layout is measured with (a wider fallback font would cut the pay
 # table's rows off).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation2")
 
 include(CPack)

@@ -6,6 +6,7 @@ Usage: desktop_tray_menu.py host                 waits for the desktop's tray ho
                                                  deck back labelled DECK checked
        desktop_tray_menu.py click LABEL [LABEL]  sends DBusMenu's "clicked" event to that item
                                                  (or to an item of that submenu)
+       desktop_tray_menu.py activate             activates the icon, as a left click on it
 Ends with status 1, saying what was wrong, at the first thing that is not as a host needs it.
 """
 import sys
@@ -74,6 +75,10 @@ if sys.argv[1] == "host":
     fail("no tray host registered with the desktop")
 
 service, path = the_item()
+if sys.argv[1] == "activate":
+    call(service, path, "org.kde.StatusNotifierItem", "Activate", GLib.Variant("(ii)", (0, 0)),
+         "()")
+    sys.exit(0)
 menu_path, layout = the_menu(service, path)
 items = entries(layout)
 
