@@ -8,3 +8,6 @@ std::uint64_t SystemClock::Now()
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
+
+void MersenneRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
+double MersenneRandom::NextReal() { return ToUnitReal(engine_()); }

@@ -42,8 +42,9 @@ public:
 // library versions).
 class MersenneRandom final : public RandomSource {
 public:
-    void Seed(std::uint64_t seed) override { engine_.seed(seed); }
-    double NextReal() override { return ToUnitReal(engine_()); }
+    // Out of line, so that the generator's code lives in Randomness.cpp alone.
+    void Seed(std::uint64_t seed) override;
+    double NextReal() override;
 
     static constexpr double ToUnitReal(std::uint64_t bits)
     {
