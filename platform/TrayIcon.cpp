@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -85,7 +86,15 @@ QMenu* TrayIcon::PopupMenu() const
     return icon.contextMenu();
 }
 
-bool TrayIcon::TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayIcon::TrayAvailable()
+{
+    // Off X11, Qt decides once per program, at its first question, whether the desktop
+    // hosts icons over the bus, and never asks again: the question is asked here instead,
+    // so that Qt's first one can wait for a host that comes later.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return StatusNotifierHostRegistered();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 QRect TrayIcon::Geometry() const { return icon_ ? icon_->geometry() : QRect(); }
 
 void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
@@ -101,18 +110,43 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
     }
 }
 
+void TrayIcon::WaitForAHost()
+{
+    // A host registers itself with the watcher, which tells of it; the watcher itself may
+    // come later still, and then its host with it.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(StatusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"),
+                StatusNotifierWatcher, QStringLiteral("StatusNotifierHostRegistered"), this,
+                SLOT(HostRegistered()));
+    auto* watcher = new QDBusServiceWatcher(StatusNotifierWatcher, bus,
+                                            QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &TrayIcon::HostRegistered);
+}
+
+void TrayIcon::HostRegistered()
+{
+    if (icon_ || !StatusNotifierHostRegistered())
+        return;
+    Icon().show();
+    QDBusConnection::sessionBus().disconnect(
+        StatusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"), StatusNotifierWatcher,
+        QStringLiteral("StatusNotifierHostRegistered"), this, SLOT(HostRegistered()));
+}
+
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == owner_ && event->type() == QEvent::Paint && !icon_ && !iconDue_) {
         // Made and shown once the window has been drawn: Qt asks the desktop over its
         // session bus which kind of tray it has, and that need not delay the window. On X11
         // it is shown even when the desktop has no tray yet: Qt puts the icon there once one
-        // appears. Qt's watch for a later tray works on X11 alone; elsewhere it only warns
-        // that it cannot start, so there the icon is shown only where a tray is on offer.
+        // appears. Qt's watch for a later tray works on X11 alone; elsewhere the icon is
+        // made once a host is on the desktop, now or when one registers later.
         iconDue_ = true;
         QTimer::singleShot(0, this, [this] {
             if (QGuiApplication::platformName() == QLatin1String("xcb") || TrayAvailable())
                 Icon().show();
+            else
+                WaitForAHost();
         });
     }
     if (watched == owner_ && event->type() == QEvent::Hide && icon_)

@@ -58,6 +58,10 @@ protected:
 
 private:
     void Activated(QSystemTrayIcon::ActivationReason reason);
+    // Off X11, waits for a desktop's tray host to register over the bus, and then shows
+    // the icon.
+    void WaitForAHost();
+    Q_SLOT void HostRegistered();
     // Qt's icon, made on first use.
     QSystemTrayIcon& Icon() const;
 

@@ -36,8 +36,11 @@ def the_item():
     """The game's item as the watcher lists it: (service, path)."""
     end = time.monotonic() + 10
     while time.monotonic() < end:
-        items = get_property("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                             "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")
+        try:
+            items = get_property("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                 "org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems")
+        except GLib.Error:  # no watcher yet
+            items = []
         for item in items:
             service, _, path = item.partition("/")
             if get_property(service, "/" + path, "org.kde.StatusNotifierItem", "Id") == "quintaro":
