@@ -4,19 +4,12 @@
 
 namespace Strategy {
 
-HoldHint::HoldHint() = default;
-HoldHint::~HoldHint() = default;
-
 bool HoldHint::Show(GameEngine& game, TableView& table)
 {
     if (!game.InDraw || game.InDouble)
         return false;
-    if (!sums_) {
-        counts_ = std::make_unique<DrawCounts>();
-        sums_ = std::make_unique<PayoutSums>(*counts_, PayTable::OfTheGame());
-    }
     const DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
-    const HoldValue best = BestHold(*sums_, dealt);
+    const HoldValue best = BestHold(tables_.Sums(), dealt);
     OneBasedArray<bool, HandSize> keep{};
     for (int slot = 1; slot <= HandSize; ++slot)
         keep[slot] = best.Holds(slot);

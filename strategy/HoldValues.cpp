@@ -137,25 +137,55 @@ std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& p
     return holds;
 }
 
-HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
+namespace {
+
+// The payouts of all 32 holds of a deal, by set.
+std::array<std::int64_t, AllSets> PayoutsOfHolds(const PayoutSums& sums, const DealSets& sets)
 {
-    // Choose on payouts alone, then count the final hands of the chosen hold.
-    const DealSets sets(sums.Counts(), hand);
     std::array<std::int64_t, AllSets> payouts{};
     for (unsigned set = 0; set < AllSets; ++set)
         payouts[set] = sums.OfSet(SetSize[set], sets.key[set]);
     KeepOnlyHandsWithoutDiscards(payouts, [](std::int64_t& into, std::int64_t less) { into -= less; });
+    return payouts;
+}
 
+HoldValue ValueOf(const PayoutSums& sums, const DealSets& sets,
+                  const std::array<std::int64_t, AllSets>& payouts, unsigned set)
+{
+    HoldValue hold = sets.Hold(set);
+    hold.totalPayout = payouts[set];
+    hold.finalHands = FinalHands(sums.Counts(), sets, set);
+    return hold;
+}
+
+} // namespace
+
+HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
+{
+    // Choose on payouts alone, then count the final hands of the chosen hold.
+    const DealSets sets(sums.Counts(), hand);
+    const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
     unsigned bestSet = 0;
     for (unsigned set = 1; set < AllSets; ++set)
         if (Beats(payouts[set], SetSize[set], sets.slotMask[set],
                   payouts[bestSet], SetSize[bestSet], sets.slotMask[bestSet]))
             bestSet = set;
+    return ValueOf(sums, sets, payouts, bestSet);
+}
 
-    HoldValue best = sets.Hold(bestSet);
-    best.totalPayout = payouts[bestSet];
-    best.finalHands = FinalHands(sums.Counts(), sets, bestSet);
-    return best;
+HoldValue ValueHold(const PayoutSums& sums, const DealtHand& hand, unsigned slotMask)
+{
+    const DealSets sets(sums.Counts(), hand);
+    const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
+    unsigned set = 0;
+    while (sets.slotMask[set] != (slotMask & (AllSets - 1)))
+        ++set;
+    return ValueOf(sums, sets, payouts, set);
+}
+
+bool IsWorthLess(const HoldValue& hold, const HoldValue& other)
+{
+    return hold.totalPayout * other.draws < other.totalPayout * hold.draws;
 }
 
 } // namespace Strategy

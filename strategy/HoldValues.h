@@ -35,4 +35,10 @@ std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& p
 // The best of them, without ordering the rest: quicker, for choosing hold after hold.
 HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand);
 
+// One hold of them, given by its slots (bit s - 1 set: slot s held), as quickly.
+HoldValue ValueHold(const PayoutSums& sums, const DealtHand& hand, unsigned slotMask);
+
+// Whether `hold` is worth strictly less than `other`, compared exactly.
+bool IsWorthLess(const HoldValue& hold, const HoldValue& other);
+
 } // namespace Strategy

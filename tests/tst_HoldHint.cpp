@@ -61,7 +61,8 @@ void HoldHintTest::turnsTheTableToTheBestHold()
     f.engine.Cardz6Click();
     QVERIFY(f.engine.InDraw);
 
-    Strategy::HoldHint hint;
+    Strategy::AnalysisTables tables;
+    Strategy::HoldHint hint(tables);
     QVERIFY(hint.Show(f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), held);
     QString faceDown = held;
@@ -77,7 +78,8 @@ void HoldHintTest::playerCanStillChangeTheHold()
     StackedFixture f;
     f.StackDeal(CodesOf("JH 5C JD 8S KH"));
     f.engine.Cardz6Click();
-    Strategy::HoldHint hint;
+    Strategy::AnalysisTables tables;
+    Strategy::HoldHint hint(tables);
     QVERIFY(hint.Show(f.engine, f.table));
     f.engine.CardzClick(5); // keep the king too
     QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
@@ -99,7 +101,8 @@ void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
     f.engine.Cardz6Click();
     QVERIFY(f.engine.InDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
-    Strategy::HoldHint hint;
+    Strategy::AnalysisTables tables;
+    Strategy::HoldHint hint(tables);
     QVERIFY(hint.Show(f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), QString("HHHH-"));
     QCOMPARE(FaceDownPattern(f.table), QString("----D"));
@@ -108,7 +111,8 @@ void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
 void HoldHintTest::doesNothingOutsideTheDraw()
 {
     StackedFixture f;
-    Strategy::HoldHint hint;
+    Strategy::AnalysisTables tables;
+    Strategy::HoldHint hint(tables);
     const auto unchanged = [&](const char* when) {
         const std::size_t calls = f.table.calls.size();
         const QString held = HeldPattern(f.engine);

@@ -90,6 +90,9 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     Rules1 = AddCommand(HelpMenu, "Rules1", "&Contents", "Contents");
     AddSeparator(HelpMenu, "None1");
     About1 = AddCommand(HelpMenu, "About1", "&About...", ProgramTitles::AboutHint);
+    Trainer1 = AddCommand(OptMenu1, "Trainer1", "&Trainer",
+                          "Question a hold worth less than the best before the draw");
+    Trainer1->setCheckable(true);
     AddSeparator(OptMenu1, "Separatore1");
     Exit1 = AddCommand(OptMenu1, "Exit1", "E&xit", ProgramTitles::ExitHint);
 

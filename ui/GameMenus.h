@@ -34,6 +34,7 @@ public:
     QAction* Bet2 = nullptr;
     QAction* Rules1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* Trainer1 = nullptr; // checkable
     QAction* Exit1 = nullptr;
     ColumnMenuAction* DeckColumns = nullptr;
 

@@ -215,7 +215,7 @@ void TForm1::CreateControls()
         cardz->SetDeck(deck ? TDecks::dkDefault : TDecks::dk_NIL);
         if (deck) {
             cardz->setToolTip("Deck");
-            connect(cardz, &TCardz::Click, this, [this] { game_.Cardz6Click(); });
+            connect(cardz, &TCardz::Click, this, &TForm1::DeckClick);
         } else {
             connect(cardz, &TCardz::Click, this, [this, view] { game_.CardzClick(view); });
             connect(cardz, &TCardz::MouseMove, this, [this] { game_.CardzMouseMove(); });
@@ -263,6 +263,8 @@ void TForm1::CreateMenus()
     connect(menus_->Rules1, &QAction::triggered, this, &TForm1::Rules1Click);
     connect(menus_->About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(menus_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    menus_->Trainer1->setChecked(trainer_);
+    connect(menus_->Trainer1, &QAction::toggled, this, &TForm1::SetTrainer);
     connect(menus_->BetItems[0], &QAction::triggered, this, &TForm1::BetMnu1Click);
     connect(menus_->BetItems[1], &QAction::triggered, this, &TForm1::BetMnu2Click);
     connect(menus_->BetItems[2], &QAction::triggered, this, &TForm1::BetMnu3Click);

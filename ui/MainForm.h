@@ -23,6 +23,7 @@ class TCardz;
 class TrayIcon;
 class WindowDrag;
 namespace Strategy {
+class AnalysisTables;
 class HoldHint;
 }
 
@@ -52,6 +53,10 @@ public:
     const CursorTable& Cursors() const { return *cursors_; }
     const WindowDrag& Drag() const { return *drag_; }
     TrayIcon& Tray() { return *TrayIcon1; }
+    // The trainer (MainFormTrainer.cpp): when on, a draw from a hold worth less than the
+    // best hold of the deal waits for the player's answer to what it gives away.
+    bool TrainerOn() const { return trainer_; }
+    void SetTrainer(bool on);
 
     // TableView
     void SetCardzCard(int view, TCard card) override;
@@ -115,6 +120,10 @@ private:
     void BetMnuClick(int item);
     void CreateMenus();
 
+    // The deck's click, from the mouse, the keys and a screen reader: with the trainer on,
+    // a draw is checked first (MainFormTrainer.cpp).
+    void DeckClick();
+
     // Keyboard play and the names screen readers say (MainFormAccess.cpp).
     void SetUpAccess();
     void ShowHint();
@@ -131,7 +140,10 @@ private:
     TWinAbout* WinAbout1 = nullptr;
     HelpViewer* help_ = nullptr;
     TrayIcon* TrayIcon1 = nullptr;
+    // The analysis tables that the hint and the trainer read, built when first needed.
+    std::unique_ptr<Strategy::AnalysisTables> analysisTables_;
     std::unique_ptr<Strategy::HoldHint> hint_;
+    bool trainer_ = false;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

@@ -26,7 +26,8 @@ void TForm1::SetUpAccess()
 {
     // The window takes the keys itself: no control of the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
-    hint_ = std::make_unique<Strategy::HoldHint>();
+    analysisTables_ = std::make_unique<Strategy::AnalysisTables>();
+    hint_ = std::make_unique<Strategy::HoldHint>(*analysisTables_);
     InstallAccessibleInterface<TForm1, FormAccessible>();
 
     for (FlatButton* button : findChildren<FlatButton*>())
@@ -73,7 +74,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        game_.Cardz6Click();
+        DeckClick();
         break;
     case Qt::Key_H:
         ShowHint();

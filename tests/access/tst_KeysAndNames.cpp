@@ -9,6 +9,7 @@
 #include "HoldValues.h"
 #include "MainForm.h"
 #include "OrvCardz.h"
+#include "Trainer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -130,6 +131,8 @@ private slots:
     void deckKeysGiveTheDeckClick_data();
     void deckKeysGiveTheDeckClick();
     void hintKeyHoldsTheBestCards();
+    void trainerQuestionsAHoldWorthLess_data();
+    void trainerQuestionsAHoldWorthLess();
     void menuAndHelpKeys();
     void heldDownOrModifiedKeysDoNothing();
     void controlsHaveNames();
@@ -239,6 +242,50 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
         table.Key(Qt::Key_H); // after the draw: nothing
         QVERIFY(StateOf(table.form) == drawn);
     }
+}
+
+void KeysAndNamesTest::trainerQuestionsAHoldWorthLess_data()
+{
+    QTest::addColumn<bool>("trainer");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("trainer off") << false << QMessageBox::No;
+    QTest::newRow("trainer on, No goes back to the hold") << true << QMessageBox::No;
+    QTest::newRow("trainer on, Yes draws") << true << QMessageBox::Yes;
+}
+
+// Keyboard only, as a player would: Space deals, H holds the best cards, 1 changes the
+// first card's hold, Space draws; the Trainer item is checked from the option menu.
+void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
+{
+    QFETCH(bool, trainer);
+    QFETCH(QMessageBox::StandardButton, answer);
+    Table table;
+    GameEngine& game = table.form.Game();
+    QVERIFY(!table.form.TrainerOn());
+    if (trainer)
+        table.form.Menus().Trainer1->trigger();
+    QCOMPARE(table.form.TrainerOn(), trainer);
+
+    Strategy::AnalysisTables tables;
+    for (int hand = 0;; ++hand) { // a deal whose best hold is worth more than its change
+        QVERIFY(hand < 50);
+        table.Key(Qt::Key_Space);
+        table.Key(Qt::Key_H);
+        table.Key(Qt::Key_1);
+        if (Strategy::JudgeHold(tables.Sums(), game).GivesAway())
+            break;
+        table.Key(Qt::Key_Space);
+        QTRY_VERIFY(!game.InDraw && QApplication::activeModalWidget() == nullptr);
+    }
+    const std::string question =
+        Strategy::TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game);
+    table.boxes.answers = {answer};
+    table.boxes.texts.clear();
+    table.Key(Qt::Key_Space);
+    const bool asked = !table.boxes.texts.isEmpty() &&
+                       table.boxes.texts.first() == QString::fromStdString(question).replace('\r', '\n');
+    QCOMPARE(asked, trainer);
+    QCOMPARE(game.InDraw, trainer && answer == QMessageBox::No);
 }
 
 void KeysAndNamesTest::menuAndHelpKeys()

@@ -48,7 +48,9 @@ void GameMenusTest::optionMenuItemByItem()
     QCOMPARE(Entries(menus.OptMenu1),
              (QStringList{"New1:&New", "Separatore3:-", "Open1:&Restore Game... ",
                           "SaveGame1:&Backup Game", "Separatore2:-", "DeckPicture1:&Deck Picture",
-                          "Bet2:&Help", "Separatore1:-", "Exit1:E&xit"}));
+                          "Bet2:&Help", "Trainer1:&Trainer", "Separatore1:-", "Exit1:E&xit"}));
+    QVERIFY(menus.Trainer1->isCheckable());
+    QVERIFY(!menus.Trainer1->isChecked()); // off at first
     QCOMPARE(Entries(menus.HelpMenu),
              (QStringList{"Rules1:&Contents", "None1:-", "About1:&About..."}));
     QCOMPARE(menus.New1->statusTip(), QString("New Game"));

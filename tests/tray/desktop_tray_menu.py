@@ -87,7 +87,8 @@ items = entries(layout)
 
 if sys.argv[1] == "check":
     labels = [label for label, _, _ in items]
-    expected = ["_New", "_Restore Game... ", "_Backup Game", "_Deck Picture", "_Help", "E_xit"]
+    expected = ["_New", "_Restore Game... ", "_Backup Game", "_Deck Picture", "_Help",
+                "_Trainer", "E_xit"]
     if labels != expected:
         fail(f"the menu's items are {labels}, not {expected}")
     decks = entries(items[3][2])

@@ -1,0 +1,43 @@
+#include "AnalysisTables.h"
+
+#include "PayTable.h"
+
+#include <chrono>
+
+namespace Strategy {
+
+struct AnalysisTables::Tables {
+    DrawCounts counts;
+    PayoutSums sums{counts, PayTable::OfTheGame()};
+};
+
+AnalysisTables::AnalysisTables() = default;
+
+// A build still running is waited for: its thread reads nothing of this object.
+AnalysisTables::~AnalysisTables()
+{
+    if (tables_.valid())
+        tables_.wait();
+}
+
+void AnalysisTables::Prepare()
+{
+    if (!tables_.valid())
+        tables_ = std::async(std::launch::async, [] {
+            return std::shared_ptr<const Tables>(std::make_shared<Tables>());
+        }).share();
+}
+
+bool AnalysisTables::Ready() const
+{
+    return tables_.valid() &&
+           tables_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const PayoutSums& AnalysisTables::Sums()
+{
+    Prepare();
+    return tables_.get()->sums;
+}
+
+} // namespace Strategy

@@ -1,0 +1,115 @@
+// The trainer's check before the draw: the player's hold against the best hold of the
+// dealt hand, exactly, and the question when the hold gives money away.
+#include "CardNotation.h"
+#include "EngineFixture.h"
+
+#include "Trainer.h"
+
+#include <QtTest>
+
+namespace {
+// Deals `deal` at `stake` and turns down the slots of `discards` ("1 2 4"), as the
+// player's clicks would.
+void DealAndDiscard(StackedFixture& f, const QString& deal, int stake, const QString& discards)
+{
+    f.engine.ChangeBet(stake);
+    f.StackDeal(CodesOf(deal));
+    f.engine.Cardz6Click();
+    for (const QString& slot : discards.split(' ', Qt::SkipEmptyParts))
+        f.engine.CardzClick(slot.toInt());
+}
+} // namespace
+
+Q_DECLARE_METATYPE(BoxAnswer)
+
+class TrainerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void questionsOnlyAHoldWorthLess_data();
+    void questionsOnlyAHoldWorthLess();
+    void yesDrawsAndNoGoesBackToTheHold_data();
+    void yesDrawsAndNoGoesBackToTheHold();
+    void asksNothingOutsideTheDraw();
+    void namesTheCardsByRankAndSuit();
+
+private:
+    Strategy::AnalysisTables tables_;
+};
+
+void TrainerTest::questionsOnlyAHoldWorthLess_data()
+{
+    QTest::addColumn<QString>("deal");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<QString>("discards");
+    QTest::addColumn<QString>("question"); // empty: no box
+    QTest::newRow("the best hold") << "JH 5C JD 8S KH" << 1 << "2 4 5" << QString();
+    // The figures agree with qntaro-sim's hint of each deal (--all), which values every hold
+    // from the draw counts directly.
+    QTest::newRow("a pair of jacks thrown away")
+        << "JH 5C JD 8S KH" << 5 << "1 2 3 4"
+        << "Your hold is worth $0.90 per $1.\rThe best hold keeps J\u2665 J\u2666: "
+           "$3.26 per $1.\rThis hold gives away $11.81 at your $5 stake.\r\rDraw anyway?";
+    QTest::newRow("nothing kept of four to a royal")
+        << "TS JS QS KS 4H" << 10 << "1 2 3 4 5"
+        << "Your hold is worth $0.63 per $1.\rThe best hold keeps 10\u2660 J\u2660 Q\u2660 "
+           "K\u2660: $19.53 per $1.\rThis hold gives away $189.00 at your $10 stake.\r\r"
+           "Draw anyway?";
+    // Four aces held with or without the fifth card: the same value, so the hold is best.
+    QTest::newRow("a tie with the best hold") << "AH AS AD AC 2C" << 1 << "" << QString();
+}
+
+void TrainerTest::questionsOnlyAHoldWorthLess()
+{
+    QFETCH(QString, deal);
+    QFETCH(int, stake);
+    QFETCH(QString, discards);
+    QFETCH(QString, question);
+    StackedFixture f;
+    DealAndDiscard(f, deal, stake, discards);
+    f.table.answers = {BoxAnswer::No};
+    const bool draws = Strategy::ConfirmDraw(tables_, f.engine, f.table);
+    QCOMPARE(draws, question.isEmpty());
+    QStringList boxes;
+    for (const std::string& box : f.table.boxes)
+        boxes << QString::fromStdString(box);
+    QCOMPARE(boxes, question.isEmpty() ? QStringList() : QStringList{"?" + question});
+}
+
+void TrainerTest::yesDrawsAndNoGoesBackToTheHold_data()
+{
+    QTest::addColumn<BoxAnswer>("answer");
+    QTest::newRow("yes") << BoxAnswer::Yes;
+    QTest::newRow("no") << BoxAnswer::No;
+}
+
+void TrainerTest::yesDrawsAndNoGoesBackToTheHold()
+{
+    QFETCH(BoxAnswer, answer);
+    StackedFixture f;
+    DealAndDiscard(f, "JH 5C JD 8S KH", 1, "1 3");
+    f.table.answers = {answer};
+    QCOMPARE(Strategy::ConfirmDraw(tables_, f.engine, f.table), answer == BoxAnswer::Yes);
+    QCOMPARE(f.table.boxes.size(), std::size_t(1));
+    // The check changes nothing on the table: the hold is the player's until the draw.
+    QVERIFY(f.engine.InDraw);
+    QVERIFY(!f.engine.Held[1] && f.engine.Held[2] && !f.engine.Held[3]);
+}
+
+void TrainerTest::asksNothingOutsideTheDraw()
+{
+    StackedFixture f;
+    QVERIFY(Strategy::ConfirmDraw(tables_, f.engine, f.table)); // before the first deal
+    QVERIFY(f.table.boxes.empty());
+}
+
+void TrainerTest::namesTheCardsByRankAndSuit()
+{
+    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("AH"))), QString("A\u2665"));
+    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("TD"))), QString("10\u2666"));
+    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("QC"))), QString("Q\u2663"));
+    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("KS"))), QString("K\u2660"));
+}
+
+QTEST_GUILESS_MAIN(TrainerTest)
+#include "tst_Trainer.moc"

@@ -1,0 +1,27 @@
+// The trainer's place in the window: the option menu's Trainer item, and the check of the
+// hold before the deck's click draws.
+#include "MainForm.h"
+
+#include "AnalysisTables.h"
+#include "GameMenus.h"
+#include "Trainer.h"
+
+#include <QAction>
+
+void TForm1::SetTrainer(bool on)
+{
+    trainer_ = on;
+    if (menus_)
+        menus_->Trainer1->setChecked(on);
+    // The tables are built off the window's thread from now, so that the first draw does
+    // not wait for them; never at start, since a new game deals only on a click.
+    if (on)
+        analysisTables_->Prepare();
+}
+
+void TForm1::DeckClick()
+{
+    if (trainer_ && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
+        return; // back to the hold
+    game_.Cardz6Click();
+}
