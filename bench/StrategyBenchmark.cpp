@@ -1,6 +1,8 @@
 // The strategy analysis against its targets: the return of a whole pay table in well
-// under two seconds, the best hold of one deal from nothing in under 50 milliseconds.
+// under two seconds, the best hold of one deal from nothing in under 50 milliseconds, the
+// trainer's check at the draw well under a millisecond once the tables exist.
 // Each step is timed alone too, to show where the time goes.
+#include "AnalysisTables.h"
 #include "DrawCounts.h"
 #include "HandCategories.h"
 #include "HoldValues.h"
@@ -41,6 +43,18 @@ void BestHoldOfADeal(benchmark::State& state)
         benchmark::DoNotOptimize(BestHold(sums, SomeDeal).slotMask);
 }
 
+// What the trainer's check at the draw computes (JudgeHold, without an engine around the
+// deal): the player's hold, here all five cards, against the best hold.
+void TrainerCheckOfADeal(benchmark::State& state)
+{
+    AnalysisTables tables;
+    const PayoutSums& sums = tables.Sums();
+    for (auto _ : state) {
+        const HoldValue held = ValueHold(sums, SomeDeal, 0b11111);
+        benchmark::DoNotOptimize(IsWorthLess(held, BestHold(sums, SomeDeal)));
+    }
+}
+
 // What `qntaro-sim hint` does: everything from nothing, then one deal.
 void HintFromNothing(benchmark::State& state)
 {
@@ -66,5 +80,6 @@ BENCHMARK(CategoryTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountsForEveryDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SuitClassList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestHoldOfADeal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TrainerCheckOfADeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintFromNothing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AnalyzeFromNothing)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
