@@ -1,14 +1,13 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
 #include "IniProfileText.h"
 #include "PlatformError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -35,16 +34,6 @@ std::string_view View(const QByteArray& bytes)
 bool IsReadOnly(const QFileInfo& info)
 {
     return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
-}
-
-// Whether what was written to the temporary file is on the disk. QSaveFile keeps a short text
-// in its buffer until commit(), and commit() then renames the file over the old one even when
-// writing out that buffer failed (a full disk): the saved game would be replaced by an empty
-// file. So the buffer is written out here, where its failure can be seen, and synced, where a
-// file system that allocates late reports a full disk or an I/O error.
-bool WrittenToDisk(QSaveFile& out)
-{
-    return out.flush() && ::fsync(out.handle()) == 0;
 }
 
 } // namespace
@@ -82,10 +71,6 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     }
 
     const std::string text = WithProfileValue(View(old), section, key, value);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
-        || !WrittenToDisk(out)
-        || !out.commit())
-        throw refused; // the temporary file goes with `out`; the old file stays as it was
+    if (!WriteFileAtomically(path, QByteArray::fromStdString(text)))
+        throw refused;
 }
