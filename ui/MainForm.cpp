@@ -7,6 +7,7 @@
 #include "GameMenus.h"
 #include "HelpViewer.h"
 #include "HoldHint.h"
+#include "StatisticsFile.h"
 #include "PlatformError.h"
 #include "ProgramTitles.h"
 #include "SavedGameFile.h"
@@ -146,6 +147,7 @@ TForm1::TForm1(QWidget* parent)
     CreateControls();
     FormCreate();
     SetUpAccess();
+    LoadStatistics();
 }
 
 TForm1::~TForm1() = default;

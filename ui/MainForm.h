@@ -20,6 +20,7 @@ class TWinAbout;
 class QLabel;
 class QMouseEvent;
 class TCardz;
+class StatisticsFile;
 class TrayIcon;
 class WindowDrag;
 namespace Strategy {
@@ -123,6 +124,10 @@ private:
     // The deck's click, from the mouse, the keys and a screen reader: with the trainer on,
     // a draw is checked first (MainFormTrainer.cpp).
     void DeckClick();
+    // The trainer setting from the player's statistics file, and the file kept up to date;
+    // its troubles are said once on the status line.
+    void LoadStatistics();
+    void SaveStatistics();
 
     // Keyboard play and the names screen readers say (MainFormAccess.cpp).
     void SetUpAccess();
@@ -144,6 +149,8 @@ private:
     std::unique_ptr<Strategy::AnalysisTables> analysisTables_;
     std::unique_ptr<Strategy::HoldHint> hint_;
     bool trainer_ = false;
+    std::unique_ptr<StatisticsFile> statisticsFile_;
+    bool statisticsTroubleSaid_ = false;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

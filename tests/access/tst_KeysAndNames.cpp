@@ -125,6 +125,7 @@ class KeysAndNamesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void slotKeysGiveTheSlotClicks_data();
     void slotKeysGiveTheSlotClicks();
     void slotKeysPickDuringADoubleUp();
@@ -140,7 +141,17 @@ private slots:
     void aScreenReadersPressIsTheClick_data();
     void aScreenReadersPressIsTheClick();
     void cardNamesFollowTheTable();
+
+private:
+    // Each test a new player's data directory: a trainer switched on is kept in it.
+    std::unique_ptr<QTemporaryDir> dataHome_;
 };
+
+void KeysAndNamesTest::init()
+{
+    dataHome_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", dataHome_->path().toLocal8Bit());
+}
 
 void KeysAndNamesTest::slotKeysGiveTheSlotClicks_data()
 {

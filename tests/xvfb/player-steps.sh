@@ -28,13 +28,13 @@ at_exit() {
     trap "$exit_steps" EXIT
 }
 
-# Starts the game (COMMAND [ARGS...]) as in a desktop session, with a runtime directory of
-# its own; sets game_pid, keeps what it prints in the file game_output, and ends the game
-# with the script.
+# Starts the game (COMMAND [ARGS...]) as in a desktop session, with a runtime directory and
+# a data directory of its own (a new player: no statistics file, the trainer off); sets
+# game_pid, keeps what it prints in the file game_output, and ends the game with the script.
 start_game() {
     game_runtime=$(mktemp -d)
     game_output=$game_runtime/output
-    XDG_RUNTIME_DIR=$game_runtime "$@" >"$game_output" 2>&1 &
+    XDG_RUNTIME_DIR=$game_runtime XDG_DATA_HOME=$game_runtime/data "$@" >"$game_output" 2>&1 &
     game_pid=$!
     at_exit "kill $game_pid 2>/dev/null || true; rm -rf '$game_runtime'"
 }
