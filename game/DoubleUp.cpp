@@ -29,7 +29,9 @@ void GameEngine::DealDoubleUp()
 void GameEngine::PickDoubleCard(int slot)
 {
     SetFaceDown(slot, false);
-    DoubleCompare(slot);
+    const bool won = DoubleCompare(slot);
+    if (events_)
+        events_->DoubleUpPicked(*this, won);
     SettleHand();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardsInPlay.h"
+#include "GameEvents.h"
 #include "OneBasedArray.h"
 #include "OrvCardzTypes.h"
 #include "Randomness.h"
@@ -115,6 +116,10 @@ public:
     // Whether the window shows slot `view` face down; the engine alone turns cards.
     bool IsFaceDown(int view) const { return faceDown_[view]; }
 
+    // The observer told of each step of a hand (none at first); it must outlive the engine
+    // or be taken away first.
+    void SetEvents(GameEvents* events) { events_ = events; }
+
 private:
     void ShowFace(int slot);
     void SetFaceDown(int view, bool faceDown);
@@ -132,6 +137,7 @@ private:
     TableView& table_;
     Clock& clock_;
     RandomSource& random_;
+    GameEvents* events_ = nullptr;
 };
 
 // Money as the labels show it: "$" and the decimal number, a minus sign after the "$".

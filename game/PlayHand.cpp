@@ -50,14 +50,20 @@ void GameEngine::StakeHand()
     table_.SetStatusCaption(GameTexts::ClickToChange);
     InDraw = true;
     table_.SetBetButtonEnabled(false);
+    if (events_)
+        events_->HandDealt(*this);
 }
 
 void GameEngine::Draw()
 {
     table_.SetCardzCursor(TableView::DeckView, CursorIndex::Deal);
+    if (events_)
+        events_->HandDrawing(*this);
     DrawCards();
     EvalHand = Hand;
     const int category = EvaluateHand();
+    if (events_)
+        events_->HandDrawn(*this, category);
     ShowHandResult();
     table_.SetStatusCaption(GameTexts::ClickToDeal);
     InDraw = false;
@@ -129,7 +135,10 @@ void GameEngine::SettleHand()
     const std::string offer = GameTexts::CurrentPayout + std::to_string(Payout)
         + GameTexts::OfferToDouble;
     // An offer shut without an answer takes the win, as No does.
-    if (table_.AskQuestion(offer) == BoxAnswer::Yes) {
+    const bool taken = table_.AskQuestion(offer) == BoxAnswer::Yes;
+    if (events_)
+        events_->DoubleUpOffered(*this, taken);
+    if (taken) {
         DealDoubleUp();
         return;
     }
@@ -142,8 +151,11 @@ void GameEngine::EndGamble()
 {
     table_.SetStatusCaption(GameTexts::ClickToDeal);
     InDouble = false;
+    const std::int32_t collected = Payout;
     CollectPayout();
     table_.SetBetButtonEnabled(true);
+    if (events_)
+        events_->WinCollected(*this, collected);
 }
 
 void GameEngine::CollectPayout()

@@ -38,6 +38,7 @@ struct PlayOptions {
     std::optional<std::uint64_t> seed; // none: the real clock
     HoldPolicy hold = HoldPolicy::All;
     DoublePolicy doubling = DoublePolicy::Never;
+    bool stats = false; // adds the recorder's figures as a "stats" object
 };
 
 // Exit status when the game's state breaks one of its rules during play.

@@ -28,7 +28,7 @@ constexpr const char* Usage =
     "      Always ends with one JSON line:\n"
     "      {\"hands\":N,\"categories\":[c0,...,c9],\"seconds\":T,\"hands_per_second\":R}\n"
     "  qntaro-sim play --hands N [--seed S] [--hold all|none|pairs|best]\n"
-    "                  [--double never|once|always]\n"
+    "                  [--double never|once|always] [--stats]\n"
     "      Plays N whole hands through the game at the $1 stake, clicking and\n"
     "      answering as a player would. --hold: keep the dealt hand (all, the\n"
     "      default), replace all five (none), or keep a paying hand or any pair and\n"
@@ -40,6 +40,11 @@ constexpr const char* Usage =
     "      with status 3 if one is broken. Ends with one JSON line:\n"
     "      {\"hands\":N,\"staked\":S,\"paid\":P,\"return\":P/S,\"categories\":[...],\n"
     "       \"doubles_won\":W,\"doubles_lost\":L,\"seconds\":T}\n"
+    "      --stats adds \"stats\", the figures the game's statistics keep: hands,\n"
+    "      staked, paid, net, return, final_hands, best_final_hand, biggest_payout,\n"
+    "      double_ups {offered,taken,won,lost,net}, holds {best,other,given_away,\n"
+    "      costliest {dealt,held,best,cost}} (given_away and cost in dollars of\n"
+    "      expected value against the best hold of each deal)\n"
     "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9]\n"
     "      The exact expected payout per unit staked of holding each set of the five\n"
     "      dealt cards (codes 1..52, slot 1 first), over every draw from the 47 cards\n"
@@ -140,6 +145,9 @@ int Play(const std::vector<std::string_view>& args)
                 else if (value == "pairs") options.hold = HoldPolicy::Pairs;
                 else if (value == "best") options.hold = HoldPolicy::Best;
                 else return "--hold needs all, none, pairs or best";
+            } else if (arg == "--stats") {
+                options.stats = true;
+                return {};
             } else if (arg == "--double") {
                 if (value == "never") options.doubling = DoublePolicy::Never;
                 else if (value == "once") options.doubling = DoublePolicy::Once;

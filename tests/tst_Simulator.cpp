@@ -110,6 +110,8 @@ private slots:
     void hintRanksEveryHold();
     void analyzeGivesTheClassicTablesPublishedReturn();
     void playingTheBestHoldLandsOnTheExactReturn();
+    void playStatsAgreeWithThePlay_data();
+    void playStatsAgreeWithThePlay();
 };
 
 void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
@@ -431,6 +433,48 @@ void SimulatorTest::playingTheBestHoldLandsOnTheExactReturn()
     qInfo("best-hold return %.5f over %lld hands, exact %.5f, standard error %.5f", measured,
           hands, mean, standardError);
     QVERIFY(std::abs(measured - mean) < 4 * standardError);
+}
+
+void SimulatorTest::playStatsAgreeWithThePlay_data()
+{
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<QString>("doubling");
+    QTest::newRow("the best hold") << "best" << "never";
+    QTest::newRow("pairs, doubling once") << "pairs" << "once";
+}
+
+// --stats: the recorder's figures agree with the summary's own, the best hold gives
+// nothing away, and a cruder hold says what it gave away.
+void SimulatorTest::playStatsAgreeWithThePlay()
+{
+    QFETCH(QString, hold);
+    QFETCH(QString, doubling);
+    const QJsonObject summary = PlaySummary({"--hands", Quick() ? "300" : "3000", "--seed", "11",
+                                             "--hold", hold, "--double", doubling, "--stats"});
+    QVERIFY(!summary.isEmpty());
+    const QJsonObject stats = summary.value("stats").toObject();
+    for (const char* key : {"hands", "staked", "paid", "return"})
+        QCOMPARE(stats.value(key), summary.value(key));
+    QCOMPARE(stats.value("final_hands"), summary.value("categories"));
+    QCOMPARE(stats.value("net").toDouble(),
+             summary.value("paid").toDouble() - summary.value("staked").toDouble());
+    const QJsonObject doubles = stats.value("double_ups").toObject();
+    QCOMPARE(doubles.value("won"), summary.value("doubles_won"));
+    QCOMPARE(doubles.value("lost"), summary.value("doubles_lost"));
+    const QJsonObject holds = stats.value("holds").toObject();
+    QCOMPARE(holds.value("best").toDouble() + holds.value("other").toDouble(),
+             summary.value("hands").toDouble());
+    if (hold == "best") {
+        QCOMPARE(holds.value("other").toInt(), 0);
+        QCOMPARE(holds.value("given_away").toDouble(), 0.0);
+    } else {
+        QVERIFY(holds.value("other").toInt() > 0);
+        QVERIFY(holds.value("given_away").toDouble() > 0.0);
+        const QJsonObject costliest = holds.value("costliest").toObject();
+        QVERIFY(costliest.value("cost").toDouble() > 0.0);
+        QCOMPARE(costliest.value("dealt").toArray().size(), 5);
+        QVERIFY(costliest.value("held").toArray() != costliest.value("best").toArray());
+    }
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)
