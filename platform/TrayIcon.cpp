@@ -113,7 +113,12 @@ void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason)
 void TrayIcon::WaitForAHost()
 {
     // A host registers itself with the watcher, which tells of it; the watcher itself may
-    // come later still, and then its host with it.
+    // come later still, and then its host with it. The watcher's signal can come before
+    // the bus has told this program who the watcher is, and is then lost: the question is
+    // asked again every second too, until a host is there.
+    hostWait_.setInterval(std::chrono::seconds(1));
+    connect(&hostWait_, &QTimer::timeout, this, &TrayIcon::HostRegistered);
+    hostWait_.start();
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.connect(StatusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"),
                 StatusNotifierWatcher, QStringLiteral("StatusNotifierHostRegistered"), this,
@@ -127,6 +132,7 @@ void TrayIcon::HostRegistered()
 {
     if (icon_ || !StatusNotifierHostRegistered())
         return;
+    hostWait_.stop();
     Icon().show();
     QDBusConnection::sessionBus().disconnect(
         StatusNotifierWatcher, QStringLiteral("/StatusNotifierWatcher"), StatusNotifierWatcher,

@@ -74,4 +74,5 @@ private:
     std::function<QMenu*()> desktopMenuSource_;
     bool minimizeToTray_ = false;
     QTimer trayWatch_;
+    QTimer hostWait_;
 };
