@@ -1,7 +1,7 @@
 // qntaro-sim play: whole hands through the engine, clicked and answered as a player would.
 #include "SimCommands.h"
 
-#include "DrawCounts.h"
+#include "AnalysisTables.h"
 #include "GameEngine.h"
 #include "GameTexts.h"
 #include "HoldValues.h"
@@ -15,7 +15,6 @@
 #include <limits>
 #include <memory>
 #include <numeric>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -71,9 +70,7 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
 {
     OneBasedArray<bool, 5> keep{};
     if (hold == HoldPolicy::Best) {
-        const Strategy::DealtHand dealt{engine.Hand[1], engine.Hand[2], engine.Hand[3],
-                                        engine.Hand[4], engine.Hand[5]};
-        const Strategy::HoldValue best = Strategy::BestHold(*sums, dealt);
+        const Strategy::HoldValue best = Strategy::BestHold(*sums, Strategy::DealtHandOf(engine));
         for (int slot = 1; slot <= 5; ++slot)
             keep[slot] = best.Holds(slot);
         return keep;
@@ -143,18 +140,14 @@ void WriteStats(std::ostream& out, const PlayFigures& figures)
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::optional<Strategy::DrawCounts> counts;
-    std::optional<Strategy::PayoutSums> sums;
-    if (options.hold == HoldPolicy::Best) {
-        counts.emplace();
-        sums.emplace(*counts, Strategy::PayTable::OfTheGame());
-    }
+    // The analysis tables, for the best hold and the recorder's judgement of the holds:
+    // built once, and only when one of them asks.
+    Strategy::AnalysisTables tables;
     PlayerTable table(options.doubling);
     const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
     GameEngine engine(table, *clock, random);
     table.Attach(engine);
-    Strategy::AnalysisTables tables;
     PlayRecorder recorder(tables);
     if (options.stats)
         engine.SetEvents(&recorder);
@@ -174,8 +167,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         staked += engine.Bet;
         const std::int32_t cashAfterStake = engine.Cash;
 
-        const OneBasedArray<bool, 5> keep = ChooseHolds(engine, options.hold, table.litRow,
-                                                       sums ? &*sums : nullptr);
+        const OneBasedArray<bool, 5> keep = ChooseHolds(
+            engine, options.hold, table.litRow,
+            options.hold == HoldPolicy::Best ? &tables.Sums() : nullptr);
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
             for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)

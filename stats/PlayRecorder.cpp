@@ -22,8 +22,8 @@ void PlayRecorder::HandDrawing(const GameEngine& game)
         (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
     figures_.givenAway += cost;
     if (cost > figures_.costliest.cost)
-        figures_.costliest = {{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]},
-                              verdict.held.slotMask, verdict.best.slotMask, cost};
+        figures_.costliest = {Strategy::DealtHandOf(game), verdict.held.slotMask,
+                              verdict.best.slotMask, cost};
 }
 
 void PlayRecorder::HandDrawn(const GameEngine& game, int category)

@@ -8,8 +8,7 @@ bool HoldHint::Show(GameEngine& game, TableView& table)
 {
     if (!game.InDraw || game.InDouble)
         return false;
-    const DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
-    const HoldValue best = BestHold(tables_.Sums(), dealt);
+    const HoldValue best = BestHold(tables_.Sums(), DealtHandOf(game));
     OneBasedArray<bool, HandSize> keep{};
     for (int slot = 1; slot <= HandSize; ++slot)
         keep[slot] = best.Holds(slot);

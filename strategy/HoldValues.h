@@ -28,6 +28,12 @@ bool IsBetterHold(const HoldValue& a, const HoldValue& b);
 
 using DealtHand = std::array<CardCode, HandSize>; // slots 1..5
 
+// The five cards on the game's table, slot 1 first.
+inline DealtHand DealtHandOf(const GameEngine& game)
+{
+    return {game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
+}
+
 // The 32 holds of `hand` (five distinct codes), best first.
 std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& payTable,
                                      const DealtHand& hand);

@@ -6,11 +6,6 @@ namespace Strategy {
 
 namespace {
 
-DealtHand DealtHandOf(const GameEngine& game)
-{
-    return {game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
-}
-
 unsigned HeldSlots(const GameEngine& game)
 {
     unsigned mask = 0;

@@ -239,8 +239,7 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
     const Strategy::PayoutSums sums(counts, Strategy::PayTable::OfTheGame());
     for (int hand = 0; hand < 5; ++hand) {
         table.Key(Qt::Key_Space);
-        const Strategy::DealtHand dealt{game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
-        const Strategy::HoldValue best = Strategy::BestHold(sums, dealt);
+        const Strategy::HoldValue best = Strategy::BestHold(sums, Strategy::DealtHandOf(game));
         table.Key(Qt::Key_H);
         for (int slot = 1; slot <= 5; ++slot) {
             QCOMPARE(game.Held[slot], best.Holds(slot));
