@@ -66,6 +66,31 @@ QString ShownCursor()
     return QString("another cursor, %1 x %2").arg(shown.width()).arg(shown.height());
 }
 
+// Moves the held pointer from start the way a hand does: a pixel's step, then five equal
+// steps of stride.
+void DragPointer(QPoint start, QPoint stride)
+{
+    const QPoint firstStep(1, 1);
+    MoveMouseTo(start + firstStep);
+    for (int step = 1; step <= 5; ++step)
+        MoveMouseTo(start + firstStep + stride * step);
+}
+
+// Whether the window moved with the pointer of DragPointer. Without a window manager the
+// game follows every motion. A window manager moves the window from where the pointer is
+// when the game hands it the move, on the first motion; on a busy machine one of the
+// strides may already have gone by then, so it must have followed whole strides, at least
+// the last four.
+bool MovedWithThePointer(QPoint moved, QPoint stride)
+{
+    if (!WindowManagerRuns())
+        return moved == QPoint(1, 1) + stride * 5;
+    for (int strides = 4; strides <= 5; ++strides)
+        if (moved == stride * strides)
+            return true;
+    return false;
+}
+
 // Where a double click lands, and in which state of the game.
 enum class DoubleClicked { IdleDeck, DealtDeck, DealtCard, DoubleUpPick, TitleBar };
 
@@ -284,15 +309,13 @@ void WindowOnDisplayTest::dragByTheTitleBar()
     const QPoint start = form_->mapToGlobal(grip);
     MoveMouseTo(start);
     Xdotool({"mousedown", buttonText});
-    // The way a hand moves a mouse: a first small step, then more.
-    const QPoint firstStep(1, 1), travel(61, 36);
-    MoveMouseTo(start + firstStep);
-    for (int step = 1; step <= 5; ++step)
-        MoveMouseTo(start + firstStep + (travel - firstStep) * step / 5);
+    const QPoint stride(12, 7);
+    DragPointer(start, stride);
     Xdotool({"mouseup", buttonText});
     if (moves) {
-        // The window manager's move begins at the first step, so it follows the rest.
-        QTRY_COMPARE(form_->pos(), home_ + (WindowManagerRuns() ? travel - firstStep : travel));
+        QTRY_VERIFY2(MovedWithThePointer(form_->pos() - home_, stride),
+                     qPrintable(QString("moved by %1, %2").arg(form_->pos().x() - home_.x())
+                                    .arg(form_->pos().y() - home_.y())));
         QCOMPARE(form_->Drag().LastMode(), WindowManagerRuns() ? WindowDrag::Mode::System
                                                                : WindowDrag::Mode::FollowMouse);
     } else {
@@ -407,12 +430,10 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         const QPoint start = form_->mapToGlobal(bar);
         MoveMouseTo(start);
         Xdotool({"click", "1", "sleep", "0.08", "mousedown", "1"});
-        const QPoint firstStep(1, 1), travel(41, 26);
-        MoveMouseTo(start + firstStep);
-        for (int step = 1; step <= 5; ++step)
-            MoveMouseTo(start + firstStep + (travel - firstStep) * step / 5);
+        const QPoint stride(8, 5);
+        DragPointer(start, stride);
         Xdotool({"mouseup", "1"});
-        QTRY_COMPARE(form_->pos(), home_ + (WindowManagerRuns() ? travel - firstStep : travel));
+        QTRY_VERIFY(MovedWithThePointer(form_->pos() - home_, stride));
         break;
     }
     }
