@@ -5,6 +5,7 @@
 #include "GameEngine.h"
 #include "GameTexts.h"
 #include "HoldValues.h"
+#include "FiguresJson.h"
 #include "JsonArray.h"
 #include "PlayRecorder.h"
 
@@ -105,37 +106,6 @@ std::string BrokenInvariant(const GameEngine& engine)
     return {};
 }
 
-// The slots of a hold's mask, as the JSON lists them.
-std::vector<int> Slots(unsigned mask)
-{
-    std::vector<int> slots;
-    for (int slot = 1; slot <= 5; ++slot)
-        if (mask & (1u << (slot - 1)))
-            slots.push_back(slot);
-    return slots;
-}
-
-void WriteStats(std::ostream& out, const PlayFigures& figures)
-{
-    out << "{\"hands\":" << figures.hands << ",\"staked\":" << figures.staked
-        << ",\"paid\":" << figures.paid << ",\"net\":" << figures.Net()
-        << ",\"return\":" << figures.Return() << ",\"final_hands\":";
-    WriteJsonArray(out, figures.finalHands);
-    out << ",\"best_final_hand\":" << figures.bestFinalHand
-        << ",\"biggest_payout\":" << figures.biggestPayout
-        << ",\"double_ups\":{\"offered\":" << figures.doubleUpsOffered
-        << ",\"taken\":" << figures.doubleUpsTaken << ",\"won\":" << figures.doubleUpsWon
-        << ",\"lost\":" << figures.doubleUpsLost << ",\"net\":" << figures.doubleUpNet
-        << "},\"holds\":{\"best\":" << figures.bestHolds << ",\"other\":" << figures.otherHolds
-        << ",\"given_away\":" << figures.givenAway << ",\"costliest\":{\"dealt\":";
-    WriteJsonArray(out, figures.costliest.dealt);
-    out << ",\"held\":";
-    WriteJsonArray(out, Slots(figures.costliest.held));
-    out << ",\"best\":";
-    WriteJsonArray(out, Slots(figures.costliest.best));
-    out << ",\"cost\":" << figures.costliest.cost << "}}}";
-}
-
 } // namespace
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
@@ -202,7 +172,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         << ",\"doubles_lost\":" << table.doublesLost << ",\"seconds\":" << seconds;
     if (options.stats) {
         out << ",\"stats\":";
-        WriteStats(out, recorder.Figures());
+        WriteFiguresJson(out, recorder.Figures());
     }
     out << "}\n";
     return ExitOk;

@@ -4,50 +4,66 @@
 
 #include <algorithm>
 
+void PlayFigures::Add(const PlayedHand& hand)
+{
+    ++hands;
+    staked += hand.stake;
+    paid += hand.collected;
+    ++finalHands[std::size_t(hand.category)];
+    if (hand.category > 0 && (bestFinalHand == 0 || hand.category < bestFinalHand))
+        bestFinalHand = hand.category;
+    biggestPayout = std::max<std::int64_t>(biggestPayout, hand.collected);
+    doubleUpsOffered += hand.doubleUpsOffered;
+    doubleUpsTaken += hand.doubleUpsTaken;
+    doubleUpsWon += hand.doubleUpsWon;
+    doubleUpsLost += hand.doubleUpsLost;
+    doubleUpNet += hand.doubleUpNet;
+    if (hand.hold.cost > 0.0) {
+        ++otherHolds;
+        givenAway += hand.hold.cost;
+        if (hand.hold.cost > costliest.cost)
+            costliest = hand.hold;
+    } else {
+        ++bestHolds;
+    }
+}
+
 void PlayRecorder::HandDealt(const GameEngine& game)
 {
-    ++figures_.hands;
-    figures_.staked += game.Bet;
+    tables_.Prepare(); // off this thread, while the player chooses the hold
+    hand_ = {};
+    hand_.stake = game.Bet;
 }
 
 void PlayRecorder::HandDrawing(const GameEngine& game)
 {
     const Strategy::HoldVerdict verdict = Strategy::JudgeHold(tables_.Sums(), game);
-    if (!verdict.GivesAway()) {
-        ++figures_.bestHolds;
-        return;
-    }
-    ++figures_.otherHolds;
-    const double cost =
-        (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
-    figures_.givenAway += cost;
-    if (cost > figures_.costliest.cost)
-        figures_.costliest = {Strategy::DealtHandOf(game), verdict.held.slotMask,
-                              verdict.best.slotMask, cost};
+    hand_.hold = {Strategy::DealtHandOf(game), verdict.held.slotMask, verdict.best.slotMask, 0.0};
+    if (verdict.GivesAway())
+        hand_.hold.cost =
+            (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
 }
 
 void PlayRecorder::HandDrawn(const GameEngine& game, int category)
 {
-    ++figures_.finalHands[std::size_t(category)];
-    if (category > 0 && (figures_.bestFinalHand == 0 || category < figures_.bestFinalHand))
-        figures_.bestFinalHand = category;
+    hand_.category = category;
     if (category == 0)
         HandEnded(game, 0); // a lost draw collects nothing and is offered nothing
 }
 
 void PlayRecorder::DoubleUpOffered(const GameEngine& game, bool taken)
 {
-    ++figures_.doubleUpsOffered;
+    ++hand_.doubleUpsOffered;
     if (taken) {
-        ++figures_.doubleUpsTaken;
+        ++hand_.doubleUpsTaken;
         atStake_ = game.Payout;
     }
 }
 
 void PlayRecorder::DoubleUpPicked(const GameEngine& game, bool won)
 {
-    ++(won ? figures_.doubleUpsWon : figures_.doubleUpsLost);
-    figures_.doubleUpNet += std::int64_t{game.Payout} - atStake_;
+    ++(won ? hand_.doubleUpsWon : hand_.doubleUpsLost);
+    hand_.doubleUpNet += std::int64_t{game.Payout} - atStake_;
 }
 
 void PlayRecorder::WinCollected(const GameEngine& game, std::int32_t collected)
@@ -57,8 +73,11 @@ void PlayRecorder::WinCollected(const GameEngine& game, std::int32_t collected)
 
 void PlayRecorder::HandEnded(const GameEngine& game, std::int32_t collected)
 {
-    figures_.paid += collected;
-    figures_.biggestPayout = std::max<std::int64_t>(figures_.biggestPayout, collected);
-    figures_.cashAfterHand.push_back(game.Cash);
-    figures_.givenAwayAfterHand.push_back(figures_.givenAway);
+    hand_.collected = collected;
+    hand_.cashAfter = game.Cash;
+    figures_.Add(hand_);
+    history_.cashAfterHand.push_back(game.Cash);
+    history_.givenAwayAfterHand.push_back(figures_.givenAway);
+    if (handEnded_)
+        handEnded_(hand_);
 }

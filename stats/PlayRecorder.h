@@ -9,8 +9,34 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+// A hold and what it cost against the best hold of its deal.
+struct JudgedHold {
+    Strategy::DealtHand dealt{};
+    unsigned held = 0; // bit s - 1: slot s
+    unsigned best = 0;
+    double cost = 0.0; // in dollars at the stake played
+
+    bool operator==(const JudgedHold&) const = default;
+};
+
+// One hand, from its deal to its last collected dollar.
+struct PlayedHand {
+    std::int32_t stake = 0;
+    JudgedHold hold;
+    int category = 0; // the final hand: 1 royal flush .. 9 jacks or better, 0 none
+    int doubleUpsOffered = 0; // a won pick is offered again
+    int doubleUpsTaken = 0;
+    int doubleUpsWon = 0;
+    int doubleUpsLost = 0;
+    std::int64_t doubleUpNet = 0; // what the picks added to the draw's win, less what they lost
+    std::int32_t collected = 0;
+    std::int32_t cashAfter = 0;
+};
+
+// The totals of many hands: a session's, or the player's lifetime.
 struct PlayFigures {
     std::int64_t hands = 0;
     std::int64_t staked = 0;
@@ -32,25 +58,32 @@ struct PlayFigures {
     std::int64_t bestHolds = 0;  // holds worth as much as the best hold of their deal
     std::int64_t otherHolds = 0; // holds worth less
     double givenAway = 0.0;      // the expected value those gave away, in dollars
+    JudgedHold costliest;        // the hold that gave away most; cost 0 while there is none
 
-    struct CostliestHold {
-        Strategy::DealtHand dealt{};
-        unsigned held = 0; // bit s - 1: slot s
-        unsigned best = 0;
-        double cost = 0.0; // in dollars at the stake played
-    } costliest;
+    void Add(const PlayedHand& hand);
+    bool operator==(const PlayFigures&) const = default;
+};
 
-    // After each hand: the cash, and the expected value given away so far.
+// This session's figures after each hand, for its chart.
+struct PlayHistory {
     std::vector<std::int32_t> cashAfterHand;
     std::vector<double> givenAwayAfterHand;
 };
 
 class PlayRecorder final : public GameEvents {
 public:
-    // Reads the analysis tables to judge the holds; they must outlive the recorder.
+    // Reads the analysis tables to judge the holds; they must outlive the recorder. Their
+    // build starts with the first deal, off the caller's thread, so that the draw finds them.
     explicit PlayRecorder(Strategy::AnalysisTables& tables) : tables_(tables) {}
 
+    // The hands ended since the recorder began.
     const PlayFigures& Figures() const { return figures_; }
+    const PlayHistory& History() const { return history_; }
+    // Called with each hand once it has ended (lost at the draw, or its win collected).
+    void OnHandEnded(std::function<void(const PlayedHand&)> handEnded)
+    {
+        handEnded_ = std::move(handEnded);
+    }
 
     void HandDealt(const GameEngine& game) override;
     void HandDrawing(const GameEngine& game) override;
@@ -64,5 +97,8 @@ private:
 
     Strategy::AnalysisTables& tables_;
     PlayFigures figures_;
+    PlayHistory history_;
+    std::function<void(const PlayedHand&)> handEnded_;
+    PlayedHand hand_;          // the hand in play
     std::int32_t atStake_ = 0; // what the double-up pick in play can double or lose
 };

@@ -1,20 +1,104 @@
 #include "StatisticsFile.h"
 
 #include "AtomicFile.h"
+#include "FiguresJson.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <optional>
+#include <sstream>
 
 namespace {
 
 const QString Format = QStringLiteral("Quintaro statistics");
-constexpr int Version = 1;
+// 1: the trainer setting only; 2: and the lifetime figures. Both are read.
+constexpr int Version = 2;
+
+// Reads a whole number of the figures; false when it is missing, not whole, or negative
+// where it cannot be.
+bool ReadCount(const QJsonValue& value, std::int64_t& count, bool mayBeNegative = false)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    // Doubles hold whole numbers exactly up to 2^53: far beyond any play.
+    if (number != std::floor(number) || std::abs(number) > 9.0e15 || (number < 0 && !mayBeNegative))
+        return false;
+    count = static_cast<std::int64_t>(number);
+    return true;
+}
+
+bool ReadMoney(const QJsonValue& value, double& amount)
+{
+    if (!value.isDouble() || value.toDouble() < 0)
+        return false;
+    amount = value.toDouble();
+    return true;
+}
+
+std::optional<unsigned> MaskOfSlots(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    unsigned mask = 0;
+    for (const QJsonValue slot : value.toArray()) {
+        const int number = slot.toInt(0);
+        if (number < 1 || number > 5)
+            return std::nullopt;
+        mask |= 1u << (number - 1);
+    }
+    return mask;
+}
+
+std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
+{
+    PlayFigures figures;
+    const QJsonObject doubleUps = object.value("double_ups").toObject();
+    const QJsonObject holds = object.value("holds").toObject();
+    const QJsonObject costliest = holds.value("costliest").toObject();
+    std::int64_t best = 0;
+    bool sound = ReadCount(object["hands"], figures.hands)
+        && ReadCount(object["staked"], figures.staked) && ReadCount(object["paid"], figures.paid)
+        && ReadCount(object["best_final_hand"], best)
+        && ReadCount(object["biggest_payout"], figures.biggestPayout)
+        && ReadCount(doubleUps["offered"], figures.doubleUpsOffered)
+        && ReadCount(doubleUps["taken"], figures.doubleUpsTaken)
+        && ReadCount(doubleUps["won"], figures.doubleUpsWon)
+        && ReadCount(doubleUps["lost"], figures.doubleUpsLost)
+        && ReadCount(doubleUps["net"], figures.doubleUpNet, true)
+        && ReadCount(holds["best"], figures.bestHolds)
+        && ReadCount(holds["other"], figures.otherHolds)
+        && ReadMoney(holds["given_away"], figures.givenAway)
+        && ReadMoney(costliest["cost"], figures.costliest.cost) && best <= 9;
+    figures.bestFinalHand = int(best);
+    const QJsonArray finalHands = object.value("final_hands").toArray();
+    sound = sound && finalHands.size() == qsizetype(figures.finalHands.size());
+    for (std::size_t i = 0; sound && i < figures.finalHands.size(); ++i) {
+        const QJsonObject one{{"count", finalHands[qsizetype(i)]}};
+        sound = ReadCount(one["count"], figures.finalHands[i]);
+    }
+    const QJsonArray dealt = costliest.value("dealt").toArray();
+    sound = sound && dealt.size() == qsizetype(figures.costliest.dealt.size());
+    for (std::size_t i = 0; sound && i < figures.costliest.dealt.size(); ++i) {
+        const int code = dealt[qsizetype(i)].toInt(-1);
+        sound = code >= 0 && code <= 52;
+        figures.costliest.dealt[i] = code;
+    }
+    const std::optional<unsigned> held = MaskOfSlots(costliest.value("held"));
+    const std::optional<unsigned> bestHold = MaskOfSlots(costliest.value("best"));
+    if (!sound || !held || !bestHold)
+        return std::nullopt;
+    figures.costliest.held = *held;
+    figures.costliest.best = *bestHold;
+    return figures;
+}
 
 std::optional<StoredStatistics> Parse(const QByteArray& bytes)
 {
@@ -23,13 +107,20 @@ std::optional<StoredStatistics> Parse(const QByteArray& bytes)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
-    if (object.value("format") != Format || object.value("version") != Version)
+    const int version = object.value("version").toInt(0);
+    if (object.value("format") != Format || version < 1 || version > Version)
         return std::nullopt;
     StoredStatistics statistics;
     const QJsonValue trainer = object.value("trainer");
     if (!trainer.isUndefined() && !trainer.isBool())
         return std::nullopt;
     statistics.trainer = trainer.toBool(false);
+    if (version >= 2) {
+        std::optional<PlayFigures> lifetime = ParseFigures(object.value("lifetime").toObject());
+        if (!lifetime)
+            return std::nullopt;
+        statistics.lifetime = *lifetime;
+    }
     return statistics;
 }
 
@@ -66,7 +157,12 @@ bool StatisticsFile::Save(const StoredStatistics& statistics) const
     if (path_.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    const QJsonObject object{{"format", Format}, {"version", Version},
-                             {"trainer", statistics.trainer}};
+    std::ostringstream lifetime;
+    WriteFiguresJson(lifetime, statistics.lifetime);
+    const QJsonObject object{
+        {"format", Format},
+        {"version", Version},
+        {"trainer", statistics.trainer},
+        {"lifetime", QJsonDocument::fromJson(QByteArray::fromStdString(lifetime.str())).object()}};
     return WriteFileAtomically(path_, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -1,9 +1,13 @@
 // The player's statistics file in the data directory (~/.local/share/quintaro/
-// statistics.json): the trainer setting, kept between runs. JSON, one object:
-//   { "format": "Quintaro statistics", "version": 1, "trainer": false }
+// statistics.json): the trainer setting and the lifetime figures of the play, kept between
+// runs. JSON, one object (the README lists the fields):
+//   { "format": "Quintaro statistics", "version": 2, "trainer": false,
+//     "lifetime": { "hands": 0, "staked": 0, ... } }
 // written whole and atomically. A file that cannot be read or understood is set aside
 // beside it (statistics.json.damaged) and the player starts again from the defaults.
 #pragma once
+
+#include "PlayRecorder.h"
 
 #include <QString>
 
@@ -11,6 +15,7 @@
 
 struct StoredStatistics {
     bool trainer = false;
+    PlayFigures lifetime;
 
     bool operator==(const StoredStatistics&) const = default;
 };

@@ -2,7 +2,10 @@
 
 #include "PayTable.h"
 
+#include <algorithm>
+
 #include <chrono>
+#include <thread>
 
 namespace Strategy {
 
@@ -38,6 +41,16 @@ const PayoutSums& AnalysisTables::Sums()
 {
     Prepare();
     return tables_.get()->sums;
+}
+
+const PayTableReturn& AnalysisTables::BestPlay()
+{
+    Prepare();
+    std::call_once(bestPlayOnce_, [this] {
+        bestPlay_ = AnalyzePayTable(tables_.get()->counts, PayTable::OfTheGame(),
+                                    std::max(1u, std::thread::hardware_concurrency()));
+    });
+    return bestPlay_;
 }
 
 } // namespace Strategy

@@ -1,11 +1,13 @@
-// The tables that the hint and the trainer read (the draw counts and the game's pay table
+// The tables that the hint, the trainer and the statistics read (the draw counts and the game's pay table
 // summed over them), built once, on a thread of their own, when first needed.
 #pragma once
 
 #include "DrawCounts.h"
+#include "PayTableReturn.h"
 
 #include <future>
 #include <memory>
+#include <mutex>
 
 namespace Strategy {
 
@@ -23,10 +25,15 @@ public:
     // The game's pay table summed over the draw counts: waits for the build, or builds
     // them here when Prepare() was never called.
     const PayoutSums& Sums();
+    // The game's return and the share of each final hand when every deal is held the best
+    // way: worked out once, on the first call, from the tables.
+    const PayTableReturn& BestPlay();
 
 private:
     struct Tables;
     std::shared_future<std::shared_ptr<const Tables>> tables_;
+    std::once_flag bestPlayOnce_;
+    PayTableReturn bestPlay_;
 };
 
 } // namespace Strategy

@@ -49,7 +49,7 @@ void PlayRecorderTest::aLostHand()
     QCOMPARE(figures.Net(), -1);
     QCOMPARE(figures.finalHands[0], 1);
     QCOMPARE(figures.bestFinalHand, 0);
-    QCOMPARE(figures.cashAfterHand, std::vector<std::int32_t>{99});
+    QCOMPARE(f.recorder.History().cashAfterHand, std::vector<std::int32_t>{99});
     QCOMPARE(figures.doubleUpsOffered, 0);
 }
 
@@ -67,7 +67,7 @@ void PlayRecorderTest::aWinCollected()
     QCOMPARE(figures.finalHands[std::size_t(figures.bestFinalHand)], 1);
     QCOMPARE(figures.doubleUpsOffered, 1);
     QCOMPARE(figures.doubleUpsTaken, 0);
-    QCOMPARE(figures.cashAfterHand, std::vector<std::int32_t>{f.engine.Cash});
+    QCOMPARE(f.recorder.History().cashAfterHand, std::vector<std::int32_t>{f.engine.Cash});
     QCOMPARE(figures.Return(), double(figures.paid) / 5.0);
 }
 
@@ -87,8 +87,8 @@ void PlayRecorderTest::holdsAgainstTheBestHold()
     QCOMPARE(figures.costliest.held, 0b10000u);
     QCOMPARE(figures.costliest.best, 0b00101u);
     QCOMPARE(figures.costliest.dealt[0], CodeOf("JH"));
-    QCOMPARE(figures.givenAwayAfterHand.size(), std::size_t(2));
-    QCOMPARE(figures.givenAwayAfterHand.back(), figures.givenAway);
+    QCOMPARE(f.recorder.History().givenAwayAfterHand.size(), std::size_t(2));
+    QCOMPARE(f.recorder.History().givenAwayAfterHand.back(), figures.givenAway);
 }
 
 void PlayRecorderTest::doubleUpsTakenWonAndLost()

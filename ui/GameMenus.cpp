@@ -93,6 +93,8 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     Trainer1 = AddCommand(OptMenu1, "Trainer1", "&Trainer",
                           "Question a hold worth less than the best before the draw");
     Trainer1->setCheckable(true);
+    Statistics1 = AddCommand(OptMenu1, "Statistics1", "&Statistics...",
+                             "This session's and all your play's figures");
     AddSeparator(OptMenu1, "Separatore1");
     Exit1 = AddCommand(OptMenu1, "Exit1", "E&xit", ProgramTitles::ExitHint);
 

@@ -35,6 +35,7 @@ public:
     QAction* Rules1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Trainer1 = nullptr; // checkable
+    QAction* Statistics1 = nullptr;
     QAction* Exit1 = nullptr;
     ColumnMenuAction* DeckColumns = nullptr;
 

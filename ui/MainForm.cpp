@@ -16,6 +16,7 @@
 #include "GameTexts.h"
 #include "MessageDialogs.h"
 #include "OrvCardz.h"
+#include "PayRows.h"
 #include "PictureSet.h"
 #include "WindowDrag.h"
 
@@ -87,19 +88,8 @@ FlatButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
     return button;
 }
 
-struct PayRowLayout {
-    const char* caption;
-    int top;
-};
-
-// Label1 (royal flush) at the bottom up to Label9 (jacks or better) at the top.
-constexpr PayRowLayout PayRowLayouts[9] = {
-    {"Royal flush - 500 : 1", 248},   {"Straight flush - 200 : 1", 235},
-    {"Four of a kind - 100 : 1", 222}, {"Full house - 50 : 1", 209},
-    {"Flush - 20 : 1", 197},          {"Straight - 10 : 1", 183},
-    {"Three of a kind - 5 : 1", 170}, {"Two pair - 3 : 1", 157},
-    {"Jacks or better - 2 : 1", 144},
-};
+// The pay rows' tops: Label1 (royal flush) at the bottom up to Label9 (jacks or better).
+constexpr int PayRowTops[9] = {248, 235, 222, 209, 197, 183, 170, 157, 144};
 
 // The program's cursors, in the order they are loaded.
 const std::vector<CursorTable::Entry> CursorEntries{
@@ -150,7 +140,7 @@ TForm1::TForm1(QWidget* parent)
     LoadStatistics();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { game_.SetEvents(nullptr); }
 
 void TForm1::CreateControls()
 {
@@ -181,9 +171,9 @@ void TForm1::CreateControls()
                            centre);
     CashLabel1->setToolTip("Your cash");
     for (int row = 9; row >= 1; --row) {
-        const PayRowLayout& layout = PayRowLayouts[row - 1];
-        payRows_[row] = MakeLabel(this, QString("Label%1").arg(row), layout.caption,
-                                  {245, layout.top}, {140, 13}, clSilverColour, true,
+        payRows_[row] = MakeLabel(this, QString("Label%1").arg(row),
+                                  PayRowCaptions[std::size_t(row - 1)],
+                                  {245, PayRowTops[row - 1]}, {140, 13}, clSilverColour, true,
                                   Qt::AlignRight | Qt::AlignTop);
     }
     BetLabel1 = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, clYellowColour,
@@ -265,8 +255,9 @@ void TForm1::CreateMenus()
     connect(menus_->Rules1, &QAction::triggered, this, &TForm1::Rules1Click);
     connect(menus_->About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(menus_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    menus_->Trainer1->setChecked(trainer_);
+    menus_->Trainer1->setChecked(stored_.trainer);
     connect(menus_->Trainer1, &QAction::toggled, this, &TForm1::SetTrainer);
+    connect(menus_->Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
     connect(menus_->BetItems[0], &QAction::triggered, this, &TForm1::BetMnu1Click);
     connect(menus_->BetItems[1], &QAction::triggered, this, &TForm1::BetMnu2Click);
     connect(menus_->BetItems[2], &QAction::triggered, this, &TForm1::BetMnu3Click);

@@ -5,6 +5,7 @@
 #include "OneBasedArray.h"
 #include "Randomness.h"
 #include "SavedGameFile.h"
+#include "StatisticsFile.h"
 #include "TableView.h"
 
 #include <QWidget>
@@ -20,7 +21,8 @@ class TWinAbout;
 class QLabel;
 class QMouseEvent;
 class TCardz;
-class StatisticsFile;
+class PlayRecorder;
+class StatisticsWindow;
 class TrayIcon;
 class WindowDrag;
 namespace Strategy {
@@ -56,8 +58,15 @@ public:
     TrayIcon& Tray() { return *TrayIcon1; }
     // The trainer (MainFormTrainer.cpp): when on, a draw from a hold worth less than the
     // best hold of the deal waits for the player's answer to what it gives away.
-    bool TrainerOn() const { return trainer_; }
+    bool TrainerOn() const { return stored_.trainer; }
     void SetTrainer(bool on);
+    // The statistics (MainFormStatistics.cpp): this session's play, recorded from the
+    // game's events, and the lifetime figures, kept in the player's statistics file after
+    // each hand. The window is made on the first Statistics... and kept.
+    const PlayRecorder& Session() const { return *recorder_; }
+    const PlayFigures& Lifetime() const { return stored_.lifetime; }
+    StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
+    void ResetLifetime();
 
     // TableView
     void SetCardzCard(int view, TCard card) override;
@@ -124,10 +133,12 @@ private:
     // The deck's click, from the mouse, the keys and a screen reader: with the trainer on,
     // a draw is checked first (MainFormTrainer.cpp).
     void DeckClick();
-    // The trainer setting from the player's statistics file, and the file kept up to date;
-    // its troubles are said once on the status line.
+    // The trainer setting and the lifetime figures from the player's statistics file, and the
+    // file kept up to date; its troubles are said once on the status line.
     void LoadStatistics();
     void SaveStatistics();
+    void HandEnded(const PlayedHand& hand);
+    void Statistics1Click();
 
     // Keyboard play and the names screen readers say (MainFormAccess.cpp).
     void SetUpAccess();
@@ -148,9 +159,11 @@ private:
     // The analysis tables that the hint and the trainer read, built when first needed.
     std::unique_ptr<Strategy::AnalysisTables> analysisTables_;
     std::unique_ptr<Strategy::HoldHint> hint_;
-    bool trainer_ = false;
+    StoredStatistics stored_;
     std::unique_ptr<StatisticsFile> statisticsFile_;
     bool statisticsTroubleSaid_ = false;
+    std::unique_ptr<PlayRecorder> recorder_;
+    StatisticsWindow* statisticsWindow_ = nullptr;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

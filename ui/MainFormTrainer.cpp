@@ -4,38 +4,15 @@
 
 #include "AnalysisTables.h"
 #include "GameMenus.h"
-#include "StatisticsFile.h"
 #include "Trainer.h"
 
 #include <QAction>
-#include <QFileInfo>
-
-void TForm1::LoadStatistics()
-{
-    statisticsFile_ = std::make_unique<StatisticsFile>(StatisticsFile::DefaultPath());
-    std::string notice;
-    trainer_ = statisticsFile_->Load(notice).trainer;
-    if (!notice.empty()) {
-        SetStatusCaption(notice);
-        statisticsTroubleSaid_ = true;
-    }
-}
-
-void TForm1::SaveStatistics()
-{
-    if (statisticsFile_->Save({trainer_}) || statisticsTroubleSaid_)
-        return;
-    // The game plays on; the player hears once that the figures are not kept.
-    SetStatusCaption("The statistics cannot be saved in " +
-                     QFileInfo(statisticsFile_->Path()).absolutePath().toStdString() + ".");
-    statisticsTroubleSaid_ = true;
-}
 
 void TForm1::SetTrainer(bool on)
 {
-    if (on == trainer_)
+    if (on == stored_.trainer)
         return;
-    trainer_ = on;
+    stored_.trainer = on;
     SaveStatistics();
     if (menus_)
         menus_->Trainer1->setChecked(on);
@@ -47,9 +24,7 @@ void TForm1::SetTrainer(bool on)
 
 void TForm1::DeckClick()
 {
-    if (trainer_ && !game_.InDraw)
-        analysisTables_->Prepare(); // the trainer was on from the start: built with the deal
-    if (trainer_ && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
+    if (stored_.trainer && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
         return; // back to the hold
     game_.Cardz6Click();
 }

@@ -48,7 +48,7 @@ void GameMenusTest::optionMenuItemByItem()
     QCOMPARE(Entries(menus.OptMenu1),
              (QStringList{"New1:&New", "Separatore3:-", "Open1:&Restore Game... ",
                           "SaveGame1:&Backup Game", "Separatore2:-", "DeckPicture1:&Deck Picture",
-                          "Bet2:&Help", "Trainer1:&Trainer", "Separatore1:-", "Exit1:E&xit"}));
+                          "Bet2:&Help", "Trainer1:&Trainer", "Statistics1:&Statistics...", "Separatore1:-", "Exit1:E&xit"}));
     QVERIFY(menus.Trainer1->isCheckable());
     QVERIFY(!menus.Trainer1->isChecked()); // off at first
     QCOMPARE(Entries(menus.HelpMenu),

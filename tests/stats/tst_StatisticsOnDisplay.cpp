@@ -1,0 +1,90 @@
+// The statistics window on a real display with a window manager, as a player meets it: a
+// few hundred hands played by the keys with it open beside the table, holds both best and
+// not, some double-ups taken. It follows every hand, the table keeps the keys, and its
+// figures and chart agree with the play. A screenshot of the screen is kept for a look.
+#include "BoxAnswerer.h"
+#include "GameMenus.h"
+#include "MainForm.h"
+#include "PlayRecorder.h"
+#include "StatisticsChart.h"
+#include "StatisticsWindow.h"
+#include "XdotoolDriver.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <numeric>
+
+class StatisticsOnDisplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFewHundredHandsWithTheWindowOpen();
+
+private:
+    QTemporaryDir dataHome_;
+};
+
+void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
+{
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    TForm1 form;
+    ShowWithFocus(form);
+    form.Menus().Statistics1->trigger();
+    StatisticsWindow& window = *form.StatisticsShown();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(window.frameGeometry()),
+             qPrintable(QString("at %1, %2, %3 x %4").arg(window.frameGeometry().x())
+                            .arg(window.frameGeometry().y()).arg(window.frameGeometry().width())
+                            .arg(window.frameGeometry().height())));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    BoxAnswerer boxes(&form);
+    const int hands = 300;
+    for (int hand = 0; hand < hands; ++hand) {
+        boxes.answers = {hand % 3 == 0 ? QMessageBox::Yes : QMessageBox::No};
+        QTest::keyClick(&form, Qt::Key_Space);
+        if (hand % 2 == 0) {
+            QTest::keyClick(&form, Qt::Key_H); // the best hold
+        } else {
+            // Some other hold: one or two cards thrown away.
+            QTest::keyClick(&form, Qt::Key(Qt::Key_1 + hand % 5));
+            if (hand % 3 == 0)
+                QTest::keyClick(&form, Qt::Key(Qt::Key_1 + (hand + 2) % 5));
+        }
+        QTest::keyClick(&form, Qt::Key_Space);
+        for (int pick = 0; form.Game().InDouble && pick < 20; ++pick)
+            QTest::keyClick(&form, Qt::Key_2);
+        QVERIFY(!form.Game().InDouble);
+    }
+
+    const PlayFigures& played = form.Session().Figures();
+    QCOMPARE(played.hands, hands);
+    QCOMPARE(std::accumulate(played.finalHands.begin(), played.finalHands.end(), std::int64_t{0}),
+             hands);
+    QVERIFY(played.bestHolds >= hands / 2);
+    QVERIFY(played.otherHolds > 0 && played.givenAway > 0);
+    QVERIFY(played.doubleUpsTaken > 0);
+    QCOMPARE(played.Net(), std::int64_t{form.Game().Cash} - 100);
+    const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
+    QCOMPARE(table->item(0, 0)->text(), QString::number(hands));
+    QCOMPARE(window.findChild<StatisticsChart*>()->PointCount(), hands);
+
+    // A click on it brings it in front of the table, as the window manager does.
+    MoveMouseTo(window.mapToGlobal(QPoint(window.width() / 2, 2)));
+    Xdotool({"click", "1"});
+    QTRY_VERIFY(window.isActiveWindow());
+    QTest::qWait(300); // the last paint
+    const QString directory = qEnvironmentVariable("QNTARO_SCREENSHOT_DIR");
+    if (!directory.isEmpty()) {
+        QProcess import;
+        import.start("import", {"-window", "root", directory + "/statistics-window.png"});
+        QVERIFY(import.waitForFinished(20000));
+    }
+}
+
+QTEST_MAIN(StatisticsOnDisplayTest)
+#include "tst_StatisticsOnDisplay.moc"

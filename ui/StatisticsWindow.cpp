@@ -1,0 +1,242 @@
+#include "StatisticsWindow.h"
+
+#include "AnalysisTables.h"
+#include "MessageDialogs.h"
+#include "PayRows.h"
+#include "ProgramTitles.h"
+#include "StatisticsChart.h"
+#include "Trainer.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+enum Column { Session, Lifetime, BestPlay, ColumnCount };
+
+QString Money(std::int64_t amount)
+{
+    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) +
+           QString::number(amount < 0 ? -amount : amount);
+}
+
+QString Cents(double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); }
+
+QString Share(double share) { return QString::number(share * 100, 'g', 3) + QLatin1Char('%'); }
+
+QString CountAndShare(std::int64_t count, std::int64_t of)
+{
+    return of == 0 ? QString::number(count)
+                   : QStringLiteral("%1 (%2)").arg(count).arg(Share(double(count) / double(of)));
+}
+
+QString Cards(const Strategy::DealtHand& dealt, unsigned mask)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+        if (mask & (1u << i))
+            names << QString::fromStdString(Strategy::CardShortName(dealt[i]));
+    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QLatin1Char(' '));
+}
+
+// The costliest hold's parts, or a dash while every hold was the best.
+QString CostliestPart(const PlayFigures& figures, QString (*part)(const JudgedHold&))
+{
+    return figures.costliest.cost > 0 ? part(figures.costliest) : QStringLiteral("-");
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
+                                   Strategy::AnalysisTables& tables, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session), lifetime_(lifetime)
+{
+    setObjectName("StatisticsWindow");
+    setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
+
+    const auto count = [](std::int64_t PlayFigures::*field) {
+        return [field](const PlayFigures& f) { return QString::number(f.*field); };
+    };
+    rows_ = {
+        {"Hands played", count(&PlayFigures::hands)},
+        {"Staked", [](const PlayFigures& f) { return Money(f.staked); }},
+        {"Paid", [](const PlayFigures& f) { return Money(f.paid); }},
+        {"Net", [](const PlayFigures& f) { return Money(f.Net()); }},
+        {"Return", [](const PlayFigures& f) { return Share(f.Return()); }},
+    };
+    for (int category = 1; category <= 9; ++category)
+        rows_.push_back({FinalHandName(category), [category](const PlayFigures& f) {
+                             return CountAndShare(f.finalHands[std::size_t(category)], f.hands);
+                         }});
+    rows_.push_back({FinalHandName(0), [](const PlayFigures& f) {
+                         return CountAndShare(f.finalHands[0], f.hands);
+                     }});
+    const std::vector<Row> more = {
+        {"Double-ups offered", count(&PlayFigures::doubleUpsOffered)},
+        {"Double-ups taken", count(&PlayFigures::doubleUpsTaken)},
+        {"Double-ups won", count(&PlayFigures::doubleUpsWon)},
+        {"Double-ups lost", count(&PlayFigures::doubleUpsLost)},
+        {"Double-ups' net", [](const PlayFigures& f) { return Money(f.doubleUpNet); }},
+        {"Best holds", count(&PlayFigures::bestHolds)},
+        {"Other holds", count(&PlayFigures::otherHolds)},
+        {"Value given away", [](const PlayFigures& f) { return Cents(f.givenAway); }},
+        {"Costliest hold's deal",
+         [](const PlayFigures& f) {
+             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, 0b11111); });
+         }},
+        {"   kept", [](const PlayFigures& f) {
+             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.held); });
+         }},
+        {"   best hold", [](const PlayFigures& f) {
+             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.best); });
+         }},
+        {"   cost", [](const PlayFigures& f) {
+             return CostliestPart(f, [](const JudgedHold& h) { return Cents(h.cost); });
+         }},
+        {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
+        {"Best final hand",
+         [](const PlayFigures& f) {
+             return f.bestFinalHand == 0 ? QStringLiteral("-") : FinalHandName(f.bestFinalHand);
+         }},
+    };
+    rows_.insert(rows_.end(), more.begin(), more.end());
+
+    table_ = new QTableWidget(int(rows_.size()), ColumnCount, this);
+    table_->setObjectName("StatisticsTable");
+    table_->setAccessibleName("Statistics");
+    table_->setHorizontalHeaderLabels({"This session", "Lifetime", "Best play"});
+    QStringList names;
+    for (const Row& row : rows_)
+        names << row.name;
+    table_->setVerticalHeaderLabels(names);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int row = 0; row < table_->rowCount(); ++row)
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, column, item);
+        }
+    FillBestPlay(tables);
+
+    chart_ = new StatisticsChart(this);
+    chart_->setMinimumSize(380, 300);
+
+    reset_ = new QPushButton("&Reset Lifetime...", this);
+    reset_->setObjectName("ResetLifetime");
+    connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
+    auto* close = new QPushButton("&Close", this);
+    close->setObjectName("CloseStatistics");
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* figuresAndChart = new QHBoxLayout;
+    figuresAndChart->addWidget(table_);
+    figuresAndChart->addWidget(chart_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(figuresAndChart, 1);
+    layout->addLayout(buttons);
+
+    // Wide enough for a long life's figures, and tall enough to show every row at once.
+    const int columnWidth = table_->fontMetrics().horizontalAdvance("9999999 (0.333%)") + 12;
+    for (int column = 0; column < ColumnCount; ++column)
+        table_->setColumnWidth(column, columnWidth);
+    table_->setColumnWidth(BestPlay, table_->fontMetrics().horizontalAdvance("Best play 0.00179%"));
+    table_->resizeRowsToContents();
+    const int frame = 2 * table_->frameWidth();
+    table_->setFixedSize(table_->verticalHeader()->sizeHint().width() +
+                             table_->horizontalHeader()->length() + frame,
+                         table_->horizontalHeader()->sizeHint().height() +
+                             table_->verticalHeader()->length() + frame);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void StatisticsWindow::PlaceBeside(QRect table)
+{
+    const QScreen* screen = QGuiApplication::screenAt(table.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The window manager's frame is not known before the window is shown: a title bar's
+    // allowance keeps the frame on the screen too.
+    const int titleAllowance = 32;
+    const QSize size = sizeHint() + QSize(0, titleAllowance);
+    const int gap = 8;
+    int x = room.center().x() - size.width() / 2;
+    if (table.right() + gap + size.width() <= room.right())
+        x = table.right() + gap;
+    else if (table.left() - gap - size.width() >= room.left())
+        x = table.left() - gap - size.width();
+    const int y = std::clamp(table.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    move(std::max(room.left(), x), y);
+}
+
+void StatisticsWindow::FillBestPlay(Strategy::AnalysisTables& tables)
+{
+    const Strategy::PayTableReturn& best = tables.BestPlay();
+    const auto at = [this](const QString& name) {
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (rows_[row].name == name)
+                return table_->item(int(row), BestPlay);
+        return static_cast<QTableWidgetItem*>(nullptr);
+    };
+    at("Return")->setText(Share(best.expectedReturn));
+    for (int category = 0; category <= 9; ++category)
+        at(FinalHandName(category))->setText(Share(best.finalHands[std::size_t(category)]));
+    at("Value given away")->setText(Cents(0));
+}
+
+void StatisticsWindow::Refresh()
+{
+    if (isVisible())
+        ShowFigures();
+}
+
+void StatisticsWindow::ShowFigures()
+{
+    const PlayFigures& session = session_.Figures();
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        table_->item(int(row), Session)->setText(rows_[row].value(session));
+        table_->item(int(row), Lifetime)->setText(rows_[row].value(lifetime_));
+    }
+    chart_->Update(session_.History());
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowFigures();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void StatisticsWindow::AskReset()
+{
+    if (MessageDialogs::AskYesNo(this, "Reset the lifetime statistics?\r\rThe figures of all "
+                                       "your play so far start again from zero.") ==
+        MessageDialogs::Answer::Yes)
+        emit LifetimeResetConfirmed();
+}

@@ -1,0 +1,60 @@
+// The statistics window (the option menu's Statistics...): this session's figures and the
+// lifetime figures side by side, with each final hand's share beside its exact share under
+// best play, and a chart of the session. Not modal: the player plays on with it open, and
+// the window shows each hand once it has ended.
+#pragma once
+
+#include "PlayRecorder.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QPushButton;
+class QTableWidget;
+class StatisticsChart;
+namespace Strategy {
+class AnalysisTables;
+}
+
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the session's recorder and the lifetime figures, which must outlive the window,
+    // and the analysis tables for the shares under best play.
+    StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
+                     Strategy::AnalysisTables& tables, QWidget* owner);
+
+    // Shows the figures as they are now; nothing while the window is hidden, which catches
+    // up when it is shown.
+    void Refresh();
+    // Places the window on the screen of `table` (the table window's frame), whole: beside
+    // the table where there is room, on the screen's middle where there is not.
+    void PlaceBeside(QRect table);
+
+signals:
+    // The player confirmed Reset: the lifetime figures are to start again from zero.
+    void LifetimeResetConfirmed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Row {
+        QString name;
+        std::function<QString(const PlayFigures&)> value;
+    };
+    void FillBestPlay(Strategy::AnalysisTables& tables);
+    void ShowFigures();
+    void AskReset();
+
+    const PlayRecorder& session_;
+    const PlayFigures& lifetime_;
+    std::vector<Row> rows_;
+    QTableWidget* table_ = nullptr;
+    StatisticsChart* chart_ = nullptr;
+    QPushButton* reset_ = nullptr;
+};
