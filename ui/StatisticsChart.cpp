@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(parent)
+// Made with its chart: a chart view made without one makes its own, which setChart() would
+// then let go of without deleting it.
+StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, parent)
 {
     setObjectName("StatisticsChart");
     setAccessibleName("Chart of the cash and the value given away after each hand");
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     cashLine_ = new QLineSeries(chart);
@@ -37,46 +39,39 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(parent)
     // Each axis in its line's colour, so that the two scales read apart.
     cashAxis_->setLabelsColor(cashLine_->color());
     givenAwayAxis_->setLabelsColor(givenAwayLine_->color());
-    setChart(chart);
-    ShowPoints();
+    ShowPoints(true);
 }
 
 void StatisticsChart::Update(const PlayHistory& history)
 {
     const std::size_t hands = history.cashAfterHand.size();
-    if (hands < shownHands_) {
-        Rebuild(history);
-        return;
+    const bool anew = hands < shownHands_;
+    if (anew) {
+        cash_.clear();
+        givenAway_.clear();
+        shownHands_ = 0;
+        stride_ = 1;
     }
+    const qsizetype pointsBefore = cash_.size();
     for (std::size_t hand = shownHands_ + 1; hand <= hands; ++hand) {
-        if (lastIsBetweenStrides_) {
-            cash_.removeLast();
-            givenAway_.removeLast();
-        }
+        if (hand % stride_ != 0)
+            continue;
         AddPoint(history, hand);
+        if (cash_.size() <= MaxPoints)
+            continue;
+        // Every other point goes: those left are the multiples of the doubled stride.
+        stride_ *= 2;
+        QList<QPointF> cash, givenAway;
+        for (qsizetype i = 1; i < cash_.size(); i += 2) {
+            cash.append(cash_[i]);
+            givenAway.append(givenAway_[i]);
+        }
+        cash_.swap(cash);
+        givenAway_.swap(givenAway);
     }
     shownHands_ = hands;
-    if (cash_.size() > MaxPoints)
-        Rebuild(history);
-    else
-        ShowPoints();
-}
-
-void StatisticsChart::Rebuild(const PlayHistory& history)
-{
-    const std::size_t hands = history.cashAfterHand.size();
-    stride_ = 1;
-    while (hands / stride_ > std::size_t(MaxPoints) - 1) // room for the latest hand's point
-        stride_ *= 2;
-    cash_.clear();
-    givenAway_.clear();
-    lastIsBetweenStrides_ = false;
-    for (std::size_t hand = stride_; hand <= hands; hand += stride_)
-        AddPoint(history, hand);
-    if (hands % stride_ != 0)
-        AddPoint(history, hands);
-    shownHands_ = hands;
-    ShowPoints();
+    if (anew || cash_.size() != pointsBefore)
+        ShowPoints(anew);
 }
 
 void StatisticsChart::AddPoint(const PlayHistory& history, std::size_t hands)
@@ -84,25 +79,30 @@ void StatisticsChart::AddPoint(const PlayHistory& history, std::size_t hands)
     const qreal x = qreal(hands);
     cash_.append({x, qreal(history.cashAfterHand[hands - 1])});
     givenAway_.append({x, history.givenAwayAfterHand[hands - 1]});
-    lastIsBetweenStrides_ = hands % stride_ != 0;
 }
 
-void StatisticsChart::ShowPoints()
+void StatisticsChart::ShowPoints(bool anew)
 {
     cashLine_->replace(cash_);
     givenAwayLine_->replace(givenAway_);
-    // The ranges of what is shown; a session's first hands get a small frame to start from.
-    qreal lowCash = 0, highCash = 100, mostGivenAway = 1;
+    // The axes change only when the lines outgrow them (or start again): each change lays
+    // the chart out anew. A session's first hands get a small frame to start from.
+    qreal lowCash = 0, highCash = 100, mostGivenAway = 1, lastHand = 10;
     for (const QPointF& point : cash_) {
         lowCash = std::min(lowCash, point.y());
         highCash = std::max(highCash, point.y());
     }
-    if (!givenAway_.isEmpty())
+    if (!cash_.isEmpty()) {
         mostGivenAway = std::max(mostGivenAway, givenAway_.last().y()); // it only grows
-    handsAxis_->setRange(0, std::max<qreal>(10, qreal(shownHands_)));
-    cashAxis_->setRange(lowCash, highCash);
-    givenAwayAxis_->setRange(0, mostGivenAway);
-    handsAxis_->applyNiceNumbers();
-    cashAxis_->applyNiceNumbers();
-    givenAwayAxis_->applyNiceNumbers();
+        lastHand = std::max(lastHand, cash_.last().x());
+    }
+    const auto fit = [anew](QValueAxis* axis, qreal low, qreal high) {
+        if (anew || low < axis->min() || high > axis->max()) {
+            axis->setRange(low, high);
+            axis->applyNiceNumbers();
+        }
+    };
+    fit(handsAxis_, 0, lastHand);
+    fit(cashAxis_, lowCash, highCash);
+    fit(givenAwayAxis_, 0, mostGivenAway);
 }

@@ -1,8 +1,10 @@
 // The statistics window's chart: the cash after each hand of the session, and the expected
-// value given away over the same hands (right-hand axis). A long session is drawn from one
-// point every `stride` hands, with the stride a power of two chosen so that the chart never
-// holds more than MaxPoints points per line: it stays smooth with any number of hands, and
-// a hand's update costs the same at the first hand and the hundred-thousandth.
+// value given away over the same hands (right-hand axis). A line holds one point every
+// `stride` hands, the stride a power of two that doubles whenever the points would pass
+// MaxPoints: more would not show on a chart a few hundred pixels wide, and Qt Charts works
+// over every point of a line each time it changes. So the chart stays smooth with any number
+// of hands, and a hand's update costs nothing until the next point is due. The line's end
+// trails the latest hand by less than a stride, under two pixels of the chart.
 #pragma once
 
 #include "PlayRecorder.h"
@@ -16,20 +18,20 @@ class QValueAxis;
 
 class StatisticsChart : public QChartView {
 public:
-    static constexpr int MaxPoints = 1024;
+    static constexpr int MaxPoints = 256;
 
     explicit StatisticsChart(QWidget* parent = nullptr);
 
     // Shows the history's hands: the new ones since the last call, or all of them anew when
     // the history was started again.
     void Update(const PlayHistory& history);
-    // How many points each line holds now.
+    // How many points each line holds now, and how many hands apart they are.
     int PointCount() const { return int(cash_.size()); }
+    std::size_t Stride() const { return stride_; }
 
 private:
-    void Rebuild(const PlayHistory& history);
+    void ShowPoints(bool anew);
     void AddPoint(const PlayHistory& history, std::size_t hands);
-    void ShowPoints();
 
     QLineSeries* cashLine_ = nullptr;
     QLineSeries* givenAwayLine_ = nullptr;
@@ -40,5 +42,4 @@ private:
     QList<QPointF> givenAway_;
     std::size_t shownHands_ = 0;
     std::size_t stride_ = 1;
-    bool lastIsBetweenStrides_ = false; // the last point is the latest hand, off the stride
 };

@@ -157,6 +157,9 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
         table_->setColumnWidth(column, columnWidth);
     table_->setColumnWidth(BestPlay, table_->fontMetrics().horizontalAdvance("Best play 0.00179%"));
     table_->resizeRowsToContents();
+    // Sized once: a header that sizes itself to its contents lays out every row again on
+    // each change of a figure.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int frame = 2 * table_->frameWidth();
     table_->setFixedSize(table_->verticalHeader()->sizeHint().width() +
                              table_->horizontalHeader()->length() + frame,
@@ -212,9 +215,13 @@ void StatisticsWindow::Refresh()
 void StatisticsWindow::ShowFigures()
 {
     const PlayFigures& session = session_.Figures();
+    const auto show = [](QTableWidgetItem* item, const QString& text) {
+        if (item->text() != text) // each change is a repaint of its cell
+            item->setText(text);
+    };
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        table_->item(int(row), Session)->setText(rows_[row].value(session));
-        table_->item(int(row), Lifetime)->setText(rows_[row].value(lifetime_));
+        show(table_->item(int(row), Session), rows_[row].value(session));
+        show(table_->item(int(row), Lifetime), rows_[row].value(lifetime_));
     }
     chart_->Update(session_.History());
 }

@@ -71,7 +71,10 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     QCOMPARE(played.Net(), std::int64_t{form.Game().Cash} - 100);
     const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
     QCOMPARE(table->item(0, 0)->text(), QString::number(hands));
-    QCOMPARE(window.findChild<StatisticsChart*>()->PointCount(), hands);
+    // One point every two hands, since 300 would pass the chart's points.
+    const auto* chart = window.findChild<StatisticsChart*>();
+    QCOMPARE(chart->Stride(), std::size_t(2));
+    QCOMPARE(chart->PointCount(), hands / 2);
 
     // A click on it brings it in front of the table, as the window manager does.
     MoveMouseTo(window.mapToGlobal(QPoint(window.width() / 2, 2)));
