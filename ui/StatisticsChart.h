@@ -21,6 +21,7 @@ public:
     static constexpr int MaxPoints = 256;
 
     explicit StatisticsChart(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {440, 320}; }
 
     // Shows the history's hands: the new ones since the last call, or all of them anew when
     // the history was started again.

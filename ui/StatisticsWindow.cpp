@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     FillBestPlay(tables);
 
     chart_ = new StatisticsChart(this);
-    chart_->setMinimumSize(380, 300);
+    chart_->setMinimumSize(300, 200);
 
     reset_ = new QPushButton("&Reset Lifetime...", this);
     reset_->setObjectName("ResetLifetime");
@@ -160,13 +161,17 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     // Sized once: a header that sizes itself to its contents lays out every row again on
     // each change of a figure.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Every row shows where the screen has room; on a small screen the rows scroll.
     const int frame = 2 * table_->frameWidth();
-    table_->setFixedSize(table_->verticalHeader()->sizeHint().width() +
-                             table_->horizontalHeader()->length() + frame,
-                         table_->horizontalHeader()->sizeHint().height() +
-                             table_->verticalHeader()->length() + frame);
+    const int fullHeight = table_->horizontalHeader()->sizeHint().height() +
+                           table_->verticalHeader()->length() + frame;
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFixedWidth(table_->verticalHeader()->sizeHint().width() +
+                          table_->horizontalHeader()->length() + frame +
+                          table_->verticalScrollBar()->sizeHint().width());
+    table_->setMinimumHeight(fullHeight / 4);
+    table_->setMaximumHeight(fullHeight);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }
 
 void StatisticsWindow::PlaceBeside(QRect table)
@@ -180,7 +185,9 @@ void StatisticsWindow::PlaceBeside(QRect table)
     // The window manager's frame is not known before the window is shown: a title bar's
     // allowance keeps the frame on the screen too.
     const int titleAllowance = 32;
-    const QSize size = sizeHint() + QSize(0, titleAllowance);
+    const QSize size = sizeHint().boundedTo(room.size() - QSize(0, titleAllowance)) +
+                       QSize(0, titleAllowance);
+    resize(size - QSize(0, titleAllowance));
     const int gap = 8;
     int x = room.center().x() - size.width() / 2;
     if (table.right() + gap + size.width() <= room.right())
