@@ -93,6 +93,10 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The statistics window goes into the tray with the table and comes back with it
+    // (MainFormStatistics.cpp).
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The keys of the table, see MainFormAccess.cpp.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,6 +168,7 @@ private:
     bool statisticsTroubleSaid_ = false;
     std::unique_ptr<PlayRecorder> recorder_;
     StatisticsWindow* statisticsWindow_ = nullptr;
+    bool statisticsHiddenWithTable_ = false;
 
     QLabel* Image1 = nullptr;
     QLabel* BarImage1 = nullptr;

@@ -9,6 +9,8 @@
 #include "StatisticsWindow.h"
 
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QShowEvent>
 
 void TForm1::LoadStatistics()
 {
@@ -62,4 +64,24 @@ void TForm1::Statistics1Click()
     statisticsWindow_->show();
     statisticsWindow_->raise();
     statisticsWindow_->activateWindow();
+}
+
+// Only the program's own hide (into the tray) takes the statistics window along: a minimize
+// by the window manager leaves it where it is, as any other window.
+void TForm1::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && statisticsWindow_ && statisticsWindow_->isVisible()) {
+        statisticsWindow_->hide();
+        statisticsHiddenWithTable_ = true;
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (statisticsHiddenWithTable_) {
+        statisticsHiddenWithTable_ = false;
+        statisticsWindow_->show();
+    }
 }

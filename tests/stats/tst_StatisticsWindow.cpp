@@ -44,6 +44,7 @@ private slots:
     void trainerIsKeptBetweenRuns();
     void handsAreKeptForTheSessionAndTheLifetime();
     void resetIsAskedFirst();
+    void goesIntoTheTrayWithTheTable();
     void damagedFileIsSaidOnceAndPlayGoesOn();
     void unwritableDataDirectoryIsSaidOnce();
 
@@ -142,6 +143,23 @@ void StatisticsWindowTest::resetIsAskedFirst()
     QCOMPARE(Cell(window, "Hands played", 0), QString("4")); // the session's own figures stay
     PlayHands(form, 1);
     QCOMPARE(FiguresOnDisk().hands, 1);
+}
+
+void StatisticsWindowTest::goesIntoTheTrayWithTheTable()
+{
+    TForm1 form;
+    form.show();
+    form.Menus().Statistics1->trigger();
+    StatisticsWindow& window = *form.StatisticsShown();
+    form.hide(); // as the minimize button does with a tray on the desktop
+    QVERIFY(!window.isVisible());
+    form.show(); // the tray icon's click
+    QVERIFY(window.isVisible());
+    // Closed by the player, it stays closed.
+    window.close();
+    form.hide();
+    form.show();
+    QVERIFY(!window.isVisible());
 }
 
 void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
