@@ -117,7 +117,12 @@ BENCHMARK(StatisticsWindowOpens)->Unit(benchmark::kMillisecond)->UseManualTime()
 // Arg 0: the figures and the chart's points, as a hand's end changes them; arg 1: and the
 // paint of what changed, which Qt does next; arg 2: the same for a hand that adds a point to
 // the chart, one hand in a stride (512 hands here).
-BENCHMARK(StatisticsWindowUpdate)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(StatisticsWindowUpdate)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {

@@ -74,7 +74,6 @@ void PlayRecorder::WinCollected(const GameEngine& game, std::int32_t collected)
 void PlayRecorder::HandEnded(const GameEngine& game, std::int32_t collected)
 {
     hand_.collected = collected;
-    hand_.cashAfter = game.Cash;
     figures_.Add(hand_);
     history_.cashAfterHand.push_back(game.Cash);
     history_.givenAwayAfterHand.push_back(figures_.givenAway);

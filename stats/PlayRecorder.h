@@ -33,7 +33,6 @@ struct PlayedHand {
     int doubleUpsLost = 0;
     std::int64_t doubleUpNet = 0; // what the picks added to the draw's win, less what they lost
     std::int32_t collected = 0;
-    std::int32_t cashAfter = 0;
 };
 
 // The totals of many hands: a session's, or the player's lifetime.

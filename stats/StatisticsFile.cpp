@@ -29,7 +29,9 @@ bool ReadCount(const QJsonValue& value, std::int64_t& count, bool mayBeNegative 
         return false;
     const double number = value.toDouble();
     // Doubles hold whole numbers exactly up to 2^53: far beyond any play.
-    if (number != std::floor(number) || std::abs(number) > 9.0e15 || (number < 0 && !mayBeNegative))
+    if (number != std::floor(number) || std::abs(number) > 9.0e15)
+        return false;
+    if (number < 0 && !mayBeNegative)
         return false;
     count = static_cast<std::int64_t>(number);
     return true;

@@ -1,5 +1,5 @@
-// The tables that the hint, the trainer and the statistics read (the draw counts and the game's pay table
-// summed over them), built once, on a thread of their own, when first needed.
+// The tables that the hint, the trainer and the statistics read (the draw counts and the
+// game's pay table summed over them), built once, on a thread of their own, when first needed.
 #pragma once
 
 #include "DrawCounts.h"

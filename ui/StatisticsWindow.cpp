@@ -56,17 +56,13 @@ QString CostliestPart(const PlayFigures& figures, QString (*part)(const JudgedHo
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
-                                   Strategy::AnalysisTables& tables, QWidget* owner)
-    : QWidget(owner, Qt::Window), session_(session), lifetime_(lifetime)
+// The table's rows, top to bottom: each with its name and how it shows a set of figures.
+std::vector<StatisticsWindow::Row> StatisticsWindow::FigureRows()
 {
-    setObjectName("StatisticsWindow");
-    setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
-
     const auto count = [](std::int64_t PlayFigures::*field) {
         return [field](const PlayFigures& f) { return QString::number(f.*field); };
     };
-    rows_ = {
+    std::vector<Row> rows = {
         {"Hands played", count(&PlayFigures::hands)},
         {"Staked", [](const PlayFigures& f) { return Money(f.staked); }},
         {"Paid", [](const PlayFigures& f) { return Money(f.paid); }},
@@ -74,10 +70,10 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
         {"Return", [](const PlayFigures& f) { return Share(f.Return()); }},
     };
     for (int category = 1; category <= 9; ++category)
-        rows_.push_back({FinalHandName(category), [category](const PlayFigures& f) {
+        rows.push_back({FinalHandName(category), [category](const PlayFigures& f) {
                              return CountAndShare(f.finalHands[std::size_t(category)], f.hands);
                          }});
-    rows_.push_back({FinalHandName(0), [](const PlayFigures& f) {
+    rows.push_back({FinalHandName(0), [](const PlayFigures& f) {
                          return CountAndShare(f.finalHands[0], f.hands);
                      }});
     const std::vector<Row> more = {
@@ -108,7 +104,18 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
              return f.bestFinalHand == 0 ? QStringLiteral("-") : FinalHandName(f.bestFinalHand);
          }},
     };
-    rows_.insert(rows_.end(), more.begin(), more.end());
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
+                                   Strategy::AnalysisTables& tables, QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(session), lifetime_(lifetime)
+{
+    setObjectName("StatisticsWindow");
+    setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
+
+    rows_ = FigureRows();
 
     table_ = new QTableWidget(int(rows_.size()), ColumnCount, this);
     table_->setObjectName("StatisticsTable");
@@ -194,7 +201,8 @@ void StatisticsWindow::PlaceBeside(QRect table)
         x = table.right() + gap;
     else if (table.left() - gap - size.width() >= room.left())
         x = table.left() - gap - size.width();
-    const int y = std::clamp(table.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    const int lowestTop = std::max(room.top(), room.bottom() - size.height());
+    const int y = std::clamp(table.top(), room.top(), lowestTop);
     move(std::max(room.left(), x), y);
 }
 

@@ -47,6 +47,7 @@ private:
         QString name;
         std::function<QString(const PlayFigures&)> value;
     };
+    static std::vector<Row> FigureRows();
     void FillBestPlay(Strategy::AnalysisTables& tables);
     void ShowFigures();
     void AskReset();

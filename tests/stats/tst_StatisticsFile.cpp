@@ -1,5 +1,5 @@
-// The statistics file: its round trip with every figure, a file that is not there yet, damaged files set
-// aside, and a place that cannot be written.
+// The statistics file: its round trip with every figure, a file that is not there yet,
+// damaged files set aside, and a place that cannot be written.
 #include "FiguresJson.h"
 #include "StatisticsFile.h"
 
@@ -128,7 +128,8 @@ void StatisticsFileTest::damagedFileIsSetAside_data()
     QTest::newRow("cut short") << QByteArray(R"({"format": "Quintaro statistics", "vers)");
     QTest::newRow("an array") << QByteArray("[1, 2]");
     QTest::newRow("another program's") << QByteArray(R"({"format": "x", "version": 1})");
-    QTest::newRow("a later version") << QByteArray(R"({"format": "Quintaro statistics", "version": 3})");
+    QTest::newRow("a later version")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 3})");
     QTest::newRow("no lifetime figures")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 2, "trainer": true})");
     QByteArray negative = SavedText(Played());

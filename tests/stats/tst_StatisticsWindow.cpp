@@ -50,7 +50,10 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dataHome_;
-    QString StatisticsPath() const { return dataHome_->filePath("tst_StatisticsWindow/statistics.json"); }
+    QString StatisticsPath() const
+    {
+        return dataHome_->filePath("tst_StatisticsWindow/statistics.json");
+    }
     PlayFigures FiguresOnDisk() const
     {
         std::string notice;
