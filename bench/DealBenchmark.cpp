@@ -1,6 +1,6 @@
 // How much the game's deal costs beyond the shuffle it cannot avoid: a deal must run at
-// two thirds or more of the speed of a bare loop that makes the same 20,000 draws and
-// 10,000 exchanges with the same generator.
+// two thirds or more of the speed of a bare loop that makes the same 20,000 draws, in one
+// batch, and 10,000 exchanges with the same generator.
 #include "GameEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <array>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,11 +18,13 @@ void BareDrawsAndExchanges(benchmark::State& state)
     TickingClock clock(1);
     std::array<int, 52> deck{};
     std::iota(deck.begin(), deck.end(), 1);
+    std::vector<double> draws(2 * GameEngine::ShuffleExchanges);
     for (auto _ : state) {
         random.Seed(clock.Now());
-        for (int exchange = 0; exchange < GameEngine::ShuffleExchanges; ++exchange) {
-            const auto i = static_cast<std::size_t>(random.NextReal() * 52);
-            const auto j = static_cast<std::size_t>(random.NextReal() * 52);
+        random.NextReals(draws);
+        for (std::size_t draw = 0; draw < draws.size(); draw += 2) {
+            const auto i = static_cast<std::size_t>(draws[draw] * 52);
+            const auto j = static_cast<std::size_t>(draws[draw + 1] * 52);
             std::swap(deck[i], deck[j]);
         }
         benchmark::DoNotOptimize(deck);

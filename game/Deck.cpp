@@ -1,6 +1,9 @@
 // The deck: putting it in order, shuffling it and the dealing rule.
 #include "GameEngine.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 void GameEngine::FillDeck()
@@ -13,11 +16,18 @@ void GameEngine::ShuffleDeck()
 {
     // Re-seeded at every shuffle: two shuffles from the same clock reading are the same.
     random_.Seed(clock_.Now());
-    for (int exchange = 0; exchange < ShuffleExchanges; ++exchange) {
-        // Truncation, so each position 1..52 is equally likely; i may equal j.
-        const int i = static_cast<int>(random_.NextReal() * DeckSize) + 1;
-        const int j = static_cast<int>(random_.NextReal() * DeckSize) + 1;
-        std::swap(DeckCards[i], DeckCards[j]);
+    // Two draws an exchange, taken from the generator a batch at a time.
+    constexpr int ExchangesPerBatch = 500;
+    std::array<double, 2 * ExchangesPerBatch> draws;
+    for (int done = 0; done < ShuffleExchanges; done += ExchangesPerBatch) {
+        const int exchanges = std::min(ExchangesPerBatch, ShuffleExchanges - done);
+        random_.NextReals(std::span(draws).first(std::size_t(2 * exchanges)));
+        for (int exchange = 0; exchange < exchanges; ++exchange) {
+            // Truncation, so each position 1..52 is equally likely; i may equal j.
+            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * DeckSize) + 1;
+            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * DeckSize) + 1;
+            std::swap(DeckCards[i], DeckCards[j]);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 
 // A reading of the clock from which every shuffle re-seeds its generator.
 class Clock {
@@ -35,6 +36,13 @@ public:
     virtual void Seed(std::uint64_t seed) = 0;
     // Always strictly below 1.0.
     virtual double NextReal() = 0;
+    // The next reals.size() reals, the same as that many NextReal() calls. The shuffle
+    // draws in batches, so that a generator can make them in one go.
+    virtual void NextReals(std::span<double> reals)
+    {
+        for (double& real : reals)
+            real = NextReal();
+    }
 };
 
 // The game's generator: 64-bit Mersenne Twister. The real is built from its top 53 bits,
@@ -45,6 +53,7 @@ public:
     // Out of line, so that the generator's code lives in Randomness.cpp alone.
     void Seed(std::uint64_t seed) override;
     double NextReal() override;
+    void NextReals(std::span<double> reals) override;
 
     static constexpr double ToUnitReal(std::uint64_t bits)
     {

@@ -37,6 +37,8 @@ private slots:
     void shufflePositionsStayInsideTheDeck_data();
     void shufflePositionsStayInsideTheDeck();
     void generatorRealsStayBelowOne();
+    void generatorBatchesAreItsSingleDraws_data();
+    void generatorBatchesAreItsSingleDraws();
     void takingPosition52WrapsAndReshuffles();
     void dealHandShowsFiveFacesAndTheChosenBack();
     void dealAcrossTheWrapNeverRepeatsACard();
@@ -108,6 +110,39 @@ void DeckTest::generatorRealsStayBelowOne()
 {
     QCOMPARE(MersenneRandom::ToUnitReal(0), 0.0);
     QVERIFY(MersenneRandom::ToUnitReal(~std::uint64_t{0}) < 1.0);
+}
+
+void DeckTest::generatorBatchesAreItsSingleDraws_data()
+{
+    QTest::addColumn<int>("singlesFirst");
+    QTest::addColumn<int>("batch");
+    // The generator refills its state every 312 draws: batches that end at, before and past
+    // a refill, and one that spans many.
+    QTest::newRow("one draw") << 0 << 1;
+    QTest::newRow("up to the refill") << 0 << 312;
+    QTest::newRow("across the refill") << 300 << 13;
+    QTest::newRow("many refills, after singles") << 5 << 10000;
+}
+
+void DeckTest::generatorBatchesAreItsSingleDraws()
+{
+    QFETCH(int, singlesFirst);
+    QFETCH(int, batch);
+    MersenneRandom singles, batches;
+    singles.Seed(5489);
+    batches.Seed(5489);
+    std::vector<double> drawn(std::size_t(singlesFirst + batch));
+    for (double& real : drawn)
+        real = singles.NextReal();
+    for (int i = 0; i < singlesFirst; ++i)
+        QCOMPARE(batches.NextReal(), drawn[std::size_t(i)]);
+    std::vector<double> batched(static_cast<std::size_t>(batch));
+    batches.NextReals(batched);
+    QVERIFY(std::equal(batched.begin(), batched.end(), drawn.begin() + singlesFirst));
+    QCOMPARE(batches.NextReal(), singles.NextReal());
+    // The standard fixes the 10,000th number of this generator from its default seed.
+    if (drawn.size() >= 10000)
+        QCOMPARE(drawn[9999], MersenneRandom::ToUnitReal(9981545732273789042ULL));
 }
 
 void DeckTest::takingPosition52WrapsAndReshuffles()
