@@ -16,10 +16,10 @@ namespace {
 
 // Refilling the generator's state takes most of a shuffle's time. Built whole into this loop,
 // the refill is vectorized by the compiler where the processor compares 64-bit lanes
-// (SSE4.1, chosen when the program loads); the plain x86-64 build turns its selects into
-// branches that go either way at random.
+// (SSE4.1, or wider with AVX2; the clone is chosen when the program loads); the plain
+// x86-64 build turns its selects into branches that go either way at random.
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("sse4.1", "default")))
+__attribute__((target_clones("avx2", "sse4.1", "default")))
 #endif
 __attribute__((flatten)) void FillWithReals(std::mt19937_64& engine, std::span<double> reals)
 {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* Usage =
@@ -252,6 +254,10 @@ int Analyze(const std::vector<std::string_view>& args)
 int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
+    // At a terminal each answer of eval follows its line; from a file or a pipe the answers
+    // go out in blocks, not a write for every line read.
+    if (!isatty(STDIN_FILENO))
+        std::cin.tie(nullptr);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty())
         return Fail("no command given");
