@@ -28,6 +28,28 @@ void PlayFigures::Add(const PlayedHand& hand)
     }
 }
 
+void PlayFigures::Add(const PlayFigures& other)
+{
+    hands += other.hands;
+    staked += other.staked;
+    paid += other.paid;
+    for (std::size_t category = 0; category < finalHands.size(); ++category)
+        finalHands[category] += other.finalHands[category];
+    if (other.bestFinalHand > 0 && (bestFinalHand == 0 || other.bestFinalHand < bestFinalHand))
+        bestFinalHand = other.bestFinalHand;
+    biggestPayout = std::max(biggestPayout, other.biggestPayout);
+    doubleUpsOffered += other.doubleUpsOffered;
+    doubleUpsTaken += other.doubleUpsTaken;
+    doubleUpsWon += other.doubleUpsWon;
+    doubleUpsLost += other.doubleUpsLost;
+    doubleUpNet += other.doubleUpNet;
+    bestHolds += other.bestHolds;
+    otherHolds += other.otherHolds;
+    givenAway += other.givenAway;
+    if (other.costliest.cost > costliest.cost)
+        costliest = other.costliest;
+}
+
 void PlayRecorder::HandDealt(const GameEngine& game)
 {
     tables_.Prepare(); // off this thread, while the player chooses the hold

@@ -60,6 +60,8 @@ struct PlayFigures {
     JudgedHold costliest;        // the hold that gave away most; cost 0 while there is none
 
     void Add(const PlayedHand& hand);
+    // Adds the figures of other hands, as if each of them had been added here.
+    void Add(const PlayFigures& other);
     bool operator==(const PlayFigures&) const = default;
 };
 

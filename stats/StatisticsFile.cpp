@@ -102,28 +102,38 @@ std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
     return figures;
 }
 
-std::optional<StoredStatistics> Parse(const QByteArray& bytes)
+StatisticsReading Parse(const QByteArray& bytes)
 {
+    const StatisticsReading damaged{StatisticsReading::Kind::Damaged, {}};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
+        return damaged;
     const QJsonObject object = document.object();
-    const int version = object.value("version").toInt(0);
-    if (object.value("format") != Format || version < 1 || version > Version)
-        return std::nullopt;
-    StoredStatistics statistics;
+    const QJsonValue version = object.value("version");
+    if (object.value("format") != Format || !version.isDouble())
+        return damaged;
     const QJsonValue trainer = object.value("trainer");
+    if (version.toDouble() > Version) {
+        // Ours, but not a layout this version knows: read the one setting whose place it
+        // can still recognise, and leave the rest to the version that wrote it.
+        StatisticsReading later{StatisticsReading::Kind::LaterVersion, {}};
+        later.statistics.trainer = trainer.toBool(false);
+        return later;
+    }
+    if (version.toInt(0) < 1 || version.toDouble() != version.toInt(0))
+        return damaged;
     if (!trainer.isUndefined() && !trainer.isBool())
-        return std::nullopt;
-    statistics.trainer = trainer.toBool(false);
-    if (version >= 2) {
+        return damaged;
+    StatisticsReading sound{StatisticsReading::Kind::Sound, {}};
+    sound.statistics.trainer = trainer.toBool(false);
+    if (version.toInt() >= 2) {
         std::optional<PlayFigures> lifetime = ParseFigures(object.value("lifetime").toObject());
         if (!lifetime)
-            return std::nullopt;
-        statistics.lifetime = *lifetime;
+            return damaged;
+        sound.statistics.lifetime = *lifetime;
     }
-    return statistics;
+    return sound;
 }
 
 } // namespace
@@ -134,23 +144,30 @@ QString StatisticsFile::DefaultPath()
     return dataDir.isEmpty() ? QString() : dataDir + QStringLiteral("/statistics.json");
 }
 
-StoredStatistics StatisticsFile::Load(std::string& notice) const
+StatisticsReading StatisticsFile::Read() const
 {
     QFile file(path_);
     if (!file.exists())
         return {};
-    std::optional<StoredStatistics> statistics;
-    if (file.open(QIODevice::ReadOnly))
-        statistics = Parse(file.readAll());
-    file.close();
-    if (statistics)
-        return *statistics;
-    // Set aside, never deleted: the player may want the old figures back by hand.
-    const QString aside = path_ + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    notice = QFile::rename(path_, aside)
-        ? "The statistics file was damaged; it is kept as statistics.json.damaged."
-        : "The statistics file cannot be read; the statistics start again.";
+    if (!file.open(QIODevice::ReadOnly))
+        return {StatisticsReading::Kind::Damaged, {}};
+    return Parse(file.readAll());
+}
+
+QString StatisticsFile::SetAside() const
+{
+    const QString firstName = QFileInfo(path_).fileName() + QStringLiteral(".damaged");
+    const QDir directory = QFileInfo(path_).absoluteDir();
+    // QFile::rename never replaces an existing file: a name taken meanwhile is passed over.
+    for (int number = 1; number < 10000; ++number) {
+        const QString name = number == 1 ? firstName : firstName + QLatin1Char('.') + QString::number(number);
+        if (directory.exists(name))
+            continue;
+        if (QFile::rename(path_, directory.filePath(name)))
+            return name;
+        if (!directory.exists(name))
+            return {}; // not for want of a free name
+    }
     return {};
 }
 

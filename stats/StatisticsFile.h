@@ -3,21 +3,34 @@
 // runs. JSON, one object (the README lists the fields):
 //   { "format": "Quintaro statistics", "version": 2, "trainer": false,
 //     "lifetime": { "hands": 0, "staked": 0, ... } }
-// written whole and atomically. A file that cannot be read or understood is set aside
-// beside it (statistics.json.damaged) and the player starts again from the defaults.
+// written whole and atomically. This layer reads and writes the file and sets a damaged one
+// aside; StatisticsStore decides when, and keeps every running copy's hands.
 #pragma once
 
 #include "PlayRecorder.h"
 
 #include <QString>
 
-#include <string>
 
 struct StoredStatistics {
     bool trainer = false;
     PlayFigures lifetime;
 
     bool operator==(const StoredStatistics&) const = default;
+};
+
+// What reading the file found.
+struct StatisticsReading {
+    enum class Kind {
+        NoFile,       // none yet: the defaults
+        Sound,        // read whole
+        LaterVersion, // a file of ours that a later version wrote: not ours to change
+        Damaged,      // not readable, or not understood
+    };
+    Kind kind = Kind::NoFile;
+    // Sound: what the file holds. LaterVersion: its trainer setting where it has one in the
+    // place this version keeps it. Otherwise the defaults.
+    StoredStatistics statistics;
 };
 
 class StatisticsFile {
@@ -28,10 +41,12 @@ public:
 
     const QString& Path() const { return path_; }
 
-    // What the file holds; the defaults when there is no file yet. A damaged or unreadable
-    // file is renamed to Path() + ".damaged" (replacing an older one there), and `notice`
-    // is set to a sentence for the status line; nothing else on the disk changes.
-    StoredStatistics Load(std::string& notice) const;
+    // Reads the file; changes nothing on the disk.
+    StatisticsReading Read() const;
+    // Renames the file to the first name of statistics.json.damaged, statistics.json.damaged.2,
+    // .3 ... that is free, so that no file set aside earlier is ever replaced. The name it
+    // took (without the directory); empty when it could not be renamed.
+    QString SetAside() const;
     // Writes the whole file anew, making its directory if need be; false when it could not
     // be written, with the old file as it was.
     bool Save(const StoredStatistics& statistics) const;

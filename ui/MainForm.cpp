@@ -255,7 +255,7 @@ void TForm1::CreateMenus()
     connect(menus_->Rules1, &QAction::triggered, this, &TForm1::Rules1Click);
     connect(menus_->About1, &QAction::triggered, this, &TForm1::About1Click);
     connect(menus_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    menus_->Trainer1->setChecked(stored_.trainer);
+    menus_->Trainer1->setChecked(statistics_->Trainer());
     connect(menus_->Trainer1, &QAction::toggled, this, &TForm1::SetTrainer);
     connect(menus_->Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
     connect(menus_->BetItems[0], &QAction::triggered, this, &TForm1::BetMnu1Click);
@@ -454,7 +454,13 @@ void TForm1::SetPayRowColour(int row, LabelColour colour)
     SpeakPayRow(row, colour == clYellow);
 }
 
-void TForm1::SetStatusCaption(const std::string& text) { Label10->setText(ToQString(text)); }
+void TForm1::SetStatusCaption(const std::string& text)
+{
+    if (statusNoticeShown_)
+        statusBehindNotice_ = ToQString(text);
+    else
+        Label10->setText(ToQString(text));
+}
 
 void TForm1::SetCashCaption(const std::string& text)
 {

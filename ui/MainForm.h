@@ -5,7 +5,7 @@
 #include "OneBasedArray.h"
 #include "Randomness.h"
 #include "SavedGameFile.h"
-#include "StatisticsFile.h"
+#include "StatisticsStore.h"
 #include "TableView.h"
 
 #include <QWidget>
@@ -58,13 +58,14 @@ public:
     TrayIcon& Tray() { return *TrayIcon1; }
     // The trainer (MainFormTrainer.cpp): when on, a draw from a hold worth less than the
     // best hold of the deal waits for the player's answer to what it gives away.
-    bool TrainerOn() const { return stored_.trainer; }
+    bool TrainerOn() const { return statistics_->Trainer(); }
     void SetTrainer(bool on);
     // The statistics (MainFormStatistics.cpp): this session's play, recorded from the
     // game's events, and the lifetime figures, kept in the player's statistics file after
-    // each hand. The window is made on the first Statistics... and kept.
+    // each hand together with those of any other copy of the game that runs meanwhile.
+    // The window is made on the first Statistics... and kept.
     const PlayRecorder& Session() const { return *recorder_; }
-    const PlayFigures& Lifetime() const { return stored_.lifetime; }
+    const PlayFigures& Lifetime() const { return statistics_->Lifetime(); }
     StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
     void ResetLifetime();
 
@@ -138,9 +139,11 @@ private:
     // a draw is checked first (MainFormTrainer.cpp).
     void DeckClick();
     // The trainer setting and the lifetime figures from the player's statistics file, and the
-    // file kept up to date; its troubles are said once on the status line.
+    // file kept up to date; its troubles are said once on the status line, where the notice
+    // stays until the next deal, and in the statistics window while they last.
     void LoadStatistics();
-    void SaveStatistics();
+    void ShowStatisticsTrouble();
+    void ReleaseStatusNotice();
     void HandEnded(const PlayedHand& hand);
     void Statistics1Click();
 
@@ -163,9 +166,10 @@ private:
     // The analysis tables that the hint and the trainer read, built when first needed.
     std::unique_ptr<Strategy::AnalysisTables> analysisTables_;
     std::unique_ptr<Strategy::HoldHint> hint_;
-    StoredStatistics stored_;
-    std::unique_ptr<StatisticsFile> statisticsFile_;
-    bool statisticsTroubleSaid_ = false;
+    std::unique_ptr<StatisticsStore> statistics_;
+    // While a notice is on the status line, the game's own texts wait behind it.
+    bool statusNoticeShown_ = false;
+    QString statusBehindNotice_;
     std::unique_ptr<PlayRecorder> recorder_;
     StatisticsWindow* statisticsWindow_ = nullptr;
     bool statisticsHiddenWithTable_ = false;

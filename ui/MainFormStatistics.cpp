@@ -4,50 +4,63 @@
 #include "MainForm.h"
 
 #include "AnalysisTables.h"
+#include "FittedNotice.h"
 #include "PlayRecorder.h"
-#include "StatisticsFile.h"
+#include "StatisticsStore.h"
 #include "StatisticsWindow.h"
 
-#include <QFileInfo>
 #include <QHideEvent>
+#include <QLabel>
 #include <QShowEvent>
 
 void TForm1::LoadStatistics()
 {
-    statisticsFile_ = std::make_unique<StatisticsFile>(StatisticsFile::DefaultPath());
-    std::string notice;
-    stored_ = statisticsFile_->Load(notice);
-    if (!notice.empty()) {
-        SetStatusCaption(notice);
-        statisticsTroubleSaid_ = true;
-    }
+    statistics_ = std::make_unique<StatisticsStore>(StatisticsFile::DefaultPath());
+    statistics_->Load();
+    ShowStatisticsTrouble();
     recorder_ = std::make_unique<PlayRecorder>(*analysisTables_);
     recorder_->OnHandEnded([this](const PlayedHand& hand) { HandEnded(hand); });
     game_.SetEvents(recorder_.get());
 }
 
-void TForm1::SaveStatistics()
+void TForm1::ShowStatisticsTrouble()
 {
-    if (statisticsFile_->Save(stored_) || statisticsTroubleSaid_)
+    if (statisticsWindow_)
+        statisticsWindow_->ShowWhyFiguresNotKept(statistics_->WhyNotKept());
+    const std::optional<StatisticsNotice> notice = statistics_->TakeNotice();
+    if (!notice)
         return;
-    // The game plays on; the player hears once that the figures are not kept.
-    SetStatusCaption("The statistics cannot be saved in " +
-                     QFileInfo(statisticsFile_->Path()).absolutePath().toStdString() + ".");
-    statisticsTroubleSaid_ = true;
+    // The game plays on; the notice stays in view until the next deal, in front of the
+    // hand's own texts, which take the line again then.
+    if (!statusNoticeShown_)
+        statusBehindNotice_ = Label10->text();
+    statusNoticeShown_ = true;
+    const QString shown = FittedNotice(*notice, Label10->fontMetrics(), Label10->contentsRect().width());
+    Label10->setText(shown);
+    Label10->setToolTip(shown == notice->text ? QString() : notice->text);
+}
+
+void TForm1::ReleaseStatusNotice()
+{
+    if (!statusNoticeShown_)
+        return;
+    statusNoticeShown_ = false;
+    Label10->setToolTip({});
+    Label10->setText(statusBehindNotice_);
 }
 
 void TForm1::HandEnded(const PlayedHand& hand)
 {
-    stored_.lifetime.Add(hand);
-    SaveStatistics();
+    statistics_->AddHand(hand);
+    ShowStatisticsTrouble();
     if (statisticsWindow_)
         statisticsWindow_->Refresh();
 }
 
 void TForm1::ResetLifetime()
 {
-    stored_.lifetime = {};
-    SaveStatistics();
+    statistics_->ResetLifetime();
+    ShowStatisticsTrouble();
     if (statisticsWindow_)
         statisticsWindow_->Refresh();
 }
@@ -56,9 +69,10 @@ void TForm1::Statistics1Click()
 {
     if (!statisticsWindow_) {
         statisticsWindow_ =
-            new StatisticsWindow(*recorder_, stored_.lifetime, *analysisTables_, this);
+            new StatisticsWindow(*recorder_, statistics_->Lifetime(), *analysisTables_, this);
         connect(statisticsWindow_, &StatisticsWindow::LifetimeResetConfirmed, this,
                 &TForm1::ResetLifetime);
+        statisticsWindow_->ShowWhyFiguresNotKept(statistics_->WhyNotKept());
         statisticsWindow_->PlaceBeside(frameGeometry());
     }
     statisticsWindow_->show();

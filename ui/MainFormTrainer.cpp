@@ -10,10 +10,10 @@
 
 void TForm1::SetTrainer(bool on)
 {
-    if (on == stored_.trainer)
+    if (on == statistics_->Trainer())
         return;
-    stored_.trainer = on;
-    SaveStatistics();
+    statistics_->SetTrainer(on);
+    ShowStatisticsTrouble();
     if (menus_)
         menus_->Trainer1->setChecked(on);
     // The tables are built off the window's thread from now, so that the first draw does
@@ -24,7 +24,9 @@ void TForm1::SetTrainer(bool on)
 
 void TForm1::DeckClick()
 {
-    if (stored_.trainer && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
+    if (!game_.InDraw && !game_.InDouble)
+        ReleaseStatusNotice(); // a new hand's texts take the status line
+    if (statistics_->Trainer() && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
         return; // back to the hold
     game_.Cardz6Click();
 }

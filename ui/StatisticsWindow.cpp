@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -148,6 +149,11 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     close->setObjectName("CloseStatistics");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    notKept_ = new QLabel(this);
+    notKept_->setObjectName("FiguresNotKept");
+    notKept_->setWordWrap(true);
+    notKept_->hide();
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset_);
     buttons->addStretch();
@@ -157,6 +163,7 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     figuresAndChart->addWidget(chart_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figuresAndChart, 1);
+    layout->addWidget(notKept_);
     layout->addLayout(buttons);
 
     // Wide enough for a long life's figures, and tall enough to show every row at once.
@@ -204,6 +211,12 @@ void StatisticsWindow::PlaceBeside(QRect table)
     const int lowestTop = std::max(room.top(), room.bottom() - size.height());
     const int y = std::clamp(table.top(), room.top(), lowestTop);
     move(std::max(room.left(), x), y);
+}
+
+void StatisticsWindow::ShowWhyFiguresNotKept(const QString& why)
+{
+    notKept_->setText(why);
+    notKept_->setVisible(!why.isEmpty());
 }
 
 void StatisticsWindow::FillBestPlay(Strategy::AnalysisTables& tables)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class StatisticsChart;
@@ -33,6 +34,9 @@ public:
     // Places the window on the screen of `table` (the table window's frame), whole: beside
     // the table where there is room, on the screen's middle where there is not.
     void PlaceBeside(QRect table);
+    // Says why the lifetime figures are not being kept; an empty `why` (they are) says
+    // nothing.
+    void ShowWhyFiguresNotKept(const QString& why);
 
 signals:
     // The player confirmed Reset: the lifetime figures are to start again from zero.
@@ -58,4 +62,5 @@ private:
     QTableWidget* table_ = nullptr;
     StatisticsChart* chart_ = nullptr;
     QPushButton* reset_ = nullptr;
+    QLabel* notKept_ = nullptr;
 };

@@ -1,5 +1,6 @@
-// The statistics file: its round trip with every figure, a file that is not there yet,
-// damaged files set aside, and a place that cannot be written.
+// The statistics file: its round trip with every figure, a file that is not there yet, a
+// later version's file, damaged files recognised and set aside without replacing each other,
+// and a place that cannot be written.
 #include "FiguresJson.h"
 #include "StatisticsFile.h"
 
@@ -64,8 +65,11 @@ private slots:
     void roundTrip();
     void aFileOfTheFirstVersionKeepsItsSetting();
     void noFileYetGivesTheDefaults();
-    void damagedFileIsSetAside_data();
-    void damagedFileIsSetAside();
+    void damagedFileIsRecognised_data();
+    void damagedFileIsRecognised();
+    void laterVersionIsNotDamage_data();
+    void laterVersionIsNotDamage();
+    void setAsideNeverReplacesAnEarlierFile();
     void unwritablePlaceFailsAndLeavesNothing();
 };
 
@@ -82,9 +86,9 @@ void StatisticsFileTest::roundTrip()
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("made/by/save/statistics.json"));
     QVERIFY(file.Save(statistics));
-    std::string notice;
-    QVERIFY(file.Load(notice) == statistics); // every figure exactly
-    QVERIFY(notice.empty());
+    const StatisticsReading reading = file.Read();
+    QVERIFY(reading.kind == StatisticsReading::Kind::Sound);
+    QVERIFY(reading.statistics == statistics); // every figure exactly
     // Readable by hand and by other tools: one JSON object that says what it is.
     const QJsonObject object = QJsonDocument::fromJson(Contents(file.Path())).object();
     QCOMPARE(object.value("format").toString(), QString("Quintaro statistics"));
@@ -106,30 +110,32 @@ void StatisticsFileTest::aFileOfTheFirstVersionKeepsItsSetting()
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("statistics.json"));
     Write(file.Path(), R"({"format": "Quintaro statistics", "version": 1, "trainer": true})");
-    std::string notice;
-    QVERIFY((file.Load(notice) == StoredStatistics{true, {}}));
-    QVERIFY(notice.empty());
+    const StatisticsReading reading = file.Read();
+    QVERIFY(reading.kind == StatisticsReading::Kind::Sound);
+    QVERIFY((reading.statistics == StoredStatistics{true, {}}));
 }
 
 void StatisticsFileTest::noFileYetGivesTheDefaults()
 {
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("statistics.json"));
-    std::string notice;
-    QVERIFY(file.Load(notice) == StoredStatistics{});
-    QVERIFY(notice.empty());
+    const StatisticsReading reading = file.Read();
+    QVERIFY(reading.kind == StatisticsReading::Kind::NoFile);
+    QVERIFY(reading.statistics == StoredStatistics{});
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
-void StatisticsFileTest::damagedFileIsSetAside_data()
+void StatisticsFileTest::damagedFileIsRecognised_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not JSON") << QByteArray("Cash=100\n");
     QTest::newRow("cut short") << QByteArray(R"({"format": "Quintaro statistics", "vers)");
     QTest::newRow("an array") << QByteArray("[1, 2]");
     QTest::newRow("another program's") << QByteArray(R"({"format": "x", "version": 1})");
-    QTest::newRow("a later version")
-        << QByteArray(R"({"format": "Quintaro statistics", "version": 3})");
+    QTest::newRow("no version")
+        << QByteArray(R"({"format": "Quintaro statistics", "trainer": true})");
+    QTest::newRow("a version in words")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": "3"})");
     QTest::newRow("no lifetime figures")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 2, "trainer": true})");
     QByteArray negative = SavedText(Played());
@@ -146,24 +152,68 @@ void StatisticsFileTest::damagedFileIsSetAside_data()
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
 }
 
-void StatisticsFileTest::damagedFileIsSetAside()
+void StatisticsFileTest::damagedFileIsRecognised()
 {
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("statistics.json"));
-    Write(dir.filePath("statistics.json.damaged"), "an older damaged file");
-    Write(dir.filePath("Quintaro.ini"), "[Game]\nCash=4321\n");
     Write(file.Path(), bytes);
-    std::string notice;
-    QVERIFY(file.Load(notice) == StoredStatistics{});
-    QCOMPARE(QString::fromStdString(notice),
-             QString("The statistics file was damaged; it is kept as statistics.json.damaged."));
-    QVERIFY(!QFile::exists(file.Path()));
-    QCOMPARE(Contents(dir.filePath("statistics.json.damaged")), bytes);
+    const StatisticsReading reading = file.Read();
+    QVERIFY(reading.kind == StatisticsReading::Kind::Damaged);
+    QVERIFY(reading.statistics == StoredStatistics{});
+    QCOMPARE(Contents(file.Path()), bytes); // reading changes nothing
+}
+
+void StatisticsFileTest::laterVersionIsNotDamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("trainer");
+    QTest::newRow("version 3 with a setting and figures of its own")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 3, "trainer": true,
+                          "games": {"jacks-9-6": {"hands": 12}}})")
+        << true;
+    QTest::newRow("a layout this version cannot read")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 17, "trainer": {"on": 1},
+                          "lifetime": [1, 2, 3]})")
+        << false;
+}
+
+void StatisticsFileTest::laterVersionIsNotDamage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, trainer);
+    QTemporaryDir dir;
+    const StatisticsFile file(dir.filePath("statistics.json"));
+    Write(file.Path(), bytes);
+    const StatisticsReading reading = file.Read();
+    QVERIFY(reading.kind == StatisticsReading::Kind::LaterVersion);
+    QCOMPARE(reading.statistics.trainer, trainer);
+    QVERIFY(reading.statistics.lifetime == PlayFigures{});
+    QCOMPARE(Contents(file.Path()), bytes);
+}
+
+void StatisticsFileTest::setAsideNeverReplacesAnEarlierFile()
+{
+    QTemporaryDir dir;
+    const StatisticsFile file(dir.filePath("statistics.json"));
+    Write(dir.filePath("Quintaro.ini"), "[Game]\nCash=4321\n");
+    const QStringList names = {"statistics.json.damaged", "statistics.json.damaged.2",
+                               "statistics.json.damaged.3"};
+    for (int damage = 0; damage < names.size(); ++damage) {
+        Write(file.Path(), "damaged " + QByteArray::number(damage));
+        QCOMPARE(file.SetAside(), names[damage]);
+        QVERIFY(!QFile::exists(file.Path()));
+    }
+    for (int damage = 0; damage < names.size(); ++damage)
+        QCOMPARE(Contents(dir.filePath(names[damage])), "damaged " + QByteArray::number(damage));
     QCOMPARE(Contents(dir.filePath("Quintaro.ini")), QByteArray("[Game]\nCash=4321\n"));
-    // The next save starts a sound file again.
-    QVERIFY(file.Save({true, {}}));
-    QVERIFY((file.Load(notice) == StoredStatistics{true, {}}));
+    // A gap left by a file the player removed is used again; the later ones stay.
+    QFile::remove(dir.filePath(names[0]));
+    Write(file.Path(), "damaged again");
+    QCOMPARE(file.SetAside(), names[0]);
+    QCOMPARE(Contents(dir.filePath(names[2])), QByteArray("damaged 2"));
+    // Nothing to set aside.
+    QCOMPARE(file.SetAside(), QString());
 }
 
 void StatisticsFileTest::unwritablePlaceFailsAndLeavesNothing()

@@ -1,7 +1,9 @@
 // The window and the statistics file: the trainer setting and the lifetime figures kept
 // between runs, the statistics window following the play and its Reset, a damaged file said
-// once on the status line, and a data directory that cannot be written.
+// once on the status line, and a data directory that cannot be written or is full, whose
+// notice stays in view until the next deal.
 #include "BoxAnswerer.h"
+#include "FullVolume.h"
 #include "GameMenus.h"
 #include "MainForm.h"
 
@@ -15,6 +17,11 @@
 
 namespace {
 QString StatusLine(TForm1& form) { return form.findChild<QLabel*>("Label10")->text(); }
+
+PlayFigures FiguresOnDiskAt(const QString& path)
+{
+    return StatisticsFile(path).Read().statistics.lifetime;
+}
 
 // What the statistics window shows in a row, in the session's column (0) or the lifetime's (1).
 QString Cell(const StatisticsWindow& window, const QString& row, int column)
@@ -47,6 +54,7 @@ private slots:
     void goesIntoTheTrayWithTheTable();
     void damagedFileIsSaidOnceAndPlayGoesOn();
     void unwritableDataDirectoryIsSaidOnce();
+    void noticeAfterALosingHandOnAFullDataDirectory();
 
 private:
     std::unique_ptr<QTemporaryDir> dataHome_;
@@ -56,8 +64,7 @@ private:
     }
     PlayFigures FiguresOnDisk() const
     {
-        std::string notice;
-        return StatisticsFile(StatisticsPath()).Load(notice).lifetime;
+        return FiguresOnDiskAt(StatisticsPath());
     }
 };
 
@@ -176,8 +183,7 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     TForm1 form;
     BoxAnswerer boxes(&form);
     form.show();
-    QCOMPARE(StatusLine(form),
-             QString("The statistics file was damaged; it is kept as statistics.json.damaged."));
+    QCOMPARE(StatusLine(form), QString("Damaged statistics kept as statistics.json.damaged."));
     QVERIFY(!form.TrainerOn());
     QVERIFY(QFile::exists(StatisticsPath() + ".damaged"));
     QTest::keyClick(&form, Qt::Key_Space);
@@ -201,11 +207,66 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     form.Menus().Trainer1->trigger();
     QVERIFY(form.TrainerOn()); // the setting holds for this run
     const QString said = StatusLine(form);
-    QCOMPARE(said, "The statistics cannot be saved in " + QFileInfo(StatisticsPath()).absolutePath() + ".");
+    // The whole sentence in the line's width, the path shortened in its middle.
+    const auto* line = form.findChild<QLabel*>("Label10");
+    QVERIFY(line->fontMetrics().horizontalAdvance(said) <= line->contentsRect().width());
+    QVERIFY2(said.startsWith("The statistics cannot be saved in /") && said.endsWith("Window.")
+                 && said.contains(QChar(0x2026)), qPrintable(said));
+    QCOMPARE(line->toolTip(), "The statistics cannot be saved in "
+                                  + QFileInfo(StatisticsPath()).absolutePath() + ".");
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
     QVERIFY(form.Game().InDraw);
     form.Menus().Trainer1->trigger();
     QVERIFY(StatusLine(form) != said); // not said again
+}
+
+void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
+{
+    FullVolume volume;
+    QNTARO_REQUIRE_FULL_VOLUME(volume);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(volume.Path()));
+    const QString path = volume.FilePath("tst_StatisticsWindow/statistics.json");
+    TForm1 form;
+    BoxAnswerer boxes(&form);
+    form.show();
+    PlayHands(form, 1);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(volume.Fill());
+
+    // A hand that loses: nothing to pay, so nothing comes between the draw and the next
+    // deal but the status line's own text.
+    QTest::keyClick(&form, Qt::Key_Space);
+    const int losing[] = {2, 18, 35, 51, 13}; // 2H 5D 9C JS KH
+    for (int slot = 1; slot <= 5; ++slot)
+        form.Game().Hand[slot] = losing[slot - 1];
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(form.Game().Payout, 0);
+    QCOMPARE(form.Session().Figures().hands, 2);
+    const QString said = StatusLine(form);
+    QVERIFY2(said.startsWith("The statistics cannot be saved in "), qPrintable(said));
+    form.Game().CardzMouseMove(); // the pointer over the cards asks for the next deal
+    QCOMPARE(StatusLine(form), said);
+    form.Menus().Statistics1->trigger();
+    const auto* notKept = form.StatisticsShown()->findChild<QLabel*>("FiguresNotKept");
+    QVERIFY(notKept->isVisible());
+    QVERIFY2(notKept->text().startsWith("The lifetime figures are not being saved"),
+             qPrintable(notKept->text()));
+    QCOMPARE(form.Lifetime().hands, 2); // shown, though not saved
+
+    QTest::keyClick(&form, Qt::Key_Space); // the next deal takes the line back
+    QCOMPARE(StatusLine(form), QString("Click on the deck to change."));
+    QVERIFY(form.findChild<QLabel*>("Label10")->toolTip().isEmpty());
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(StatusLine(form) != said); // said once
+
+    // Room again: the next save keeps every hand, those that could not be saved too.
+    QVERIFY(QFile::remove(volume.FilePath(".filler")));
+    PlayHands(form, 1);
+    QVERIFY(!notKept->isVisible());
+    QCOMPARE(FiguresOnDiskAt(path).hands, 4);
+    QCOMPARE(volume.Entries(), QStringList{"tst_StatisticsWindow"});
+    QCOMPARE(QDir(volume.FilePath("tst_StatisticsWindow")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"statistics.json"});
 }
 
 QTEST_MAIN(StatisticsWindowTest)

@@ -1,0 +1,180 @@
+#include "StatisticsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <utility>
+
+namespace {
+
+// Another copy holds the lock only while it reads and writes the file, a few milliseconds; a
+// copy that was killed holding it leaves a stale lock, which QLockFile takes over.
+constexpr int LockWaitMilliseconds = 2000;
+
+QString LockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
+// The notices are short enough for the table's status line.
+StatisticsNotice LaterVersionNotice()
+{
+    return {QStringLiteral("Statistics were written by a later version of Quintaro."), {}};
+}
+
+} // namespace
+
+StatisticsStore::StatisticsStore(QString path) : file_(std::move(path)) {}
+
+void StatisticsStore::Load()
+{
+    QLockFile lock(LockPath(Path()));
+    // Without the lock (a directory that cannot be written) the file is still read: only
+    // setting it aside needs the lock.
+    const bool locked = !Path().isEmpty() && lock.tryLock(LockWaitMilliseconds);
+    StatisticsReading reading = file_.Read();
+    switch (reading.kind) {
+    case StatisticsReading::Kind::NoFile:
+        break;
+    case StatisticsReading::Kind::Sound:
+        trainer_ = reading.statistics.trainer;
+        lifetime_ = saved_ = reading.statistics.lifetime;
+        break;
+    case StatisticsReading::Kind::LaterVersion:
+        trainer_ = reading.statistics.trainer;
+        state_ = State::LaterVersion;
+        notice_ = LaterVersionNotice();
+        break;
+    case StatisticsReading::Kind::Damaged:
+        if (!locked || !SetAside())
+            CannotSetAside();
+        break;
+    }
+}
+
+void StatisticsStore::SetTrainer(bool on)
+{
+    if (on == trainer_)
+        return;
+    trainer_ = on;
+    trainerUnsaved_ = true;
+    Save();
+}
+
+void StatisticsStore::AddHand(const PlayedHand& hand)
+{
+    lifetime_.Add(hand);
+    unsaved_.Add(hand);
+    Save();
+}
+
+void StatisticsStore::ResetLifetime()
+{
+    lifetime_ = {};
+    unsaved_ = {};
+    resetUnsaved_ = true;
+    Save();
+}
+
+QString StatisticsStore::WhyNotKept() const
+{
+    switch (state_) {
+    case State::Kept: break;
+    case State::NotSaved:
+        return QStringLiteral("The lifetime figures are not being saved: the statistics file "
+                              "cannot be written in %1.").arg(QFileInfo(Path()).absolutePath());
+    case State::LaterVersion:
+        return QStringLiteral("The lifetime figures are not being kept: the statistics file was "
+                              "written by a later version of Quintaro.");
+    case State::Unreadable:
+        return QStringLiteral("The lifetime figures are not being kept: the statistics file "
+                              "cannot be read.");
+    }
+    return {};
+}
+
+std::optional<StatisticsNotice> StatisticsStore::TakeNotice()
+{
+    return std::exchange(notice_, std::nullopt);
+}
+
+void StatisticsStore::Save()
+{
+    if (state_ == State::LaterVersion || state_ == State::Unreadable)
+        return; // the file is not ours to change
+    if (!Path().isEmpty())
+        QDir().mkpath(QFileInfo(Path()).absolutePath()); // for the lock, the first time
+    QLockFile lock(LockPath(Path()));
+    if (Path().isEmpty() || !lock.tryLock(LockWaitMilliseconds)) {
+        SayNotSaved();
+        return;
+    }
+    // What the file holds now, with what every other copy has added since this one last
+    // read it.
+    PlayFigures base;
+    bool fileTrainer = false;
+    const StatisticsReading reading = file_.Read();
+    switch (reading.kind) {
+    case StatisticsReading::Kind::NoFile:
+        fileTrainer = trainer_; // removed by the player: the figures start again
+        break;
+    case StatisticsReading::Kind::Sound:
+        base = reading.statistics.lifetime;
+        fileTrainer = reading.statistics.trainer;
+        break;
+    case StatisticsReading::Kind::LaterVersion:
+        // A later version started meanwhile and wrote it: from now on it is that version's.
+        state_ = State::LaterVersion;
+        notice_ = LaterVersionNotice();
+        return;
+    case StatisticsReading::Kind::Damaged:
+        // Damaged since this copy last read it: the figures this copy knew go on.
+        if (!SetAside()) {
+            CannotSetAside();
+            return;
+        }
+        base = saved_;
+        fileTrainer = trainer_;
+        break;
+    }
+    StoredStatistics merged{trainerUnsaved_ ? trainer_ : fileTrainer,
+                            resetUnsaved_ ? PlayFigures{} : base};
+    merged.lifetime.Add(unsaved_);
+    lifetime_ = merged.lifetime;
+    if (!file_.Save(merged)) {
+        SayNotSaved();
+        return;
+    }
+    saved_ = merged.lifetime;
+    unsaved_ = {};
+    resetUnsaved_ = trainerUnsaved_ = false;
+    if (state_ == State::NotSaved) {
+        state_ = State::Kept;
+        notSavedSaid_ = false; // a later trouble is said again
+    }
+}
+
+bool StatisticsStore::SetAside()
+{
+    const QString name = file_.SetAside();
+    if (name.isEmpty())
+        return false;
+    notice_ = StatisticsNotice{QStringLiteral("Damaged statistics kept as %1.").arg(name), name};
+    return true;
+}
+
+void StatisticsStore::CannotSetAside()
+{
+    // Never written over: the player may still want what it holds.
+    state_ = State::Unreadable;
+    notice_ = StatisticsNotice{QStringLiteral("Statistics file unreadable; figures not kept."), {}};
+}
+
+void StatisticsStore::SayNotSaved()
+{
+    state_ = State::NotSaved;
+    if (notSavedSaid_)
+        return;
+    notSavedSaid_ = true;
+    const QString directory = QFileInfo(Path()).absolutePath();
+    notice_ = StatisticsNotice{QStringLiteral("The statistics cannot be saved in %1.").arg(directory),
+                               directory};
+}

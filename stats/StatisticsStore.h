@@ -1,0 +1,76 @@
+// The player's trainer setting and lifetime figures as kept in the statistics file, shared
+// by every copy of the game that runs at the same time (a second start from the menu, a
+// second desktop). Each save adds this copy's hands since its last save to what the file
+// holds then, under a lock beside the file, so that no copy's hands are written over by
+// another's; a Reset empties the file's figures, and the other copies add only hands played
+// after it. A file of a later version is never changed, and a damaged one is set aside
+// under a name of its own. What went wrong is said once, as a notice for the status line.
+#pragma once
+
+#include "StatisticsFile.h"
+
+#include <QString>
+
+#include <optional>
+
+struct StatisticsNotice {
+    QString text;
+    // A part of the text (a directory's path) that may be shortened in the middle where the
+    // place that shows the text is too narrow; empty when there is none.
+    QString shortenable;
+
+    bool operator==(const StatisticsNotice&) const = default;
+};
+
+class StatisticsStore {
+public:
+    // The file at `path`; an empty path keeps nothing (no data directory).
+    explicit StatisticsStore(QString path);
+
+    // Reads what the file holds; a damaged file is set aside. Call once, first.
+    void Load();
+
+    bool Trainer() const { return trainer_; }
+    // The file's lifetime figures as last read or written, with this copy's hands that
+    // could not be written yet.
+    const PlayFigures& Lifetime() const { return lifetime_; }
+    // False while the figures are not being kept: the file is of a later version, cannot be
+    // read, or cannot be written.
+    bool FiguresKept() const { return state_ == State::Kept; }
+    // Why not, in a sentence for the statistics window; empty while they are kept.
+    QString WhyNotKept() const;
+    const QString& Path() const { return file_.Path(); }
+
+    // Each change is saved at once.
+    void SetTrainer(bool on);
+    void AddHand(const PlayedHand& hand);
+    void ResetLifetime();
+
+    // What the player has not been told yet, once; nothing when all is well.
+    std::optional<StatisticsNotice> TakeNotice();
+
+private:
+    enum class State {
+        Kept,
+        NotSaved,     // the last save failed; the next hand's save tries again
+        LaterVersion, // never written
+        Unreadable,   // damaged, and could not be set aside: never written
+    };
+    void Save();
+    bool SetAside();
+    void CannotSetAside();
+    void SayNotSaved();
+
+    StatisticsFile file_;
+    State state_ = State::Kept;
+    bool trainer_ = false;
+    PlayFigures lifetime_;
+    // The file's figures as this copy last read or wrote them.
+    PlayFigures saved_;
+    // What this copy has to add to the file at its next save.
+    PlayFigures unsaved_;
+    bool resetUnsaved_ = false;
+    bool trainerUnsaved_ = false;
+    bool notSavedSaid_ = false;
+    std::optional<StatisticsNotice> notice_;
+};
