@@ -160,7 +160,8 @@ QString StatisticsFile::SetAside() const
     const QDir directory = QFileInfo(path_).absoluteDir();
     // QFile::rename never replaces an existing file: a name taken meanwhile is passed over.
     for (int number = 1; number < 10000; ++number) {
-        const QString name = number == 1 ? firstName : firstName + QLatin1Char('.') + QString::number(number);
+        const QString name =
+            number == 1 ? firstName : firstName + QLatin1Char('.') + QString::number(number);
         if (directory.exists(name))
             continue;
         if (QFile::rename(path_, directory.filePath(name)))

@@ -175,6 +175,6 @@ void StatisticsStore::SayNotSaved()
         return;
     notSavedSaid_ = true;
     const QString directory = QFileInfo(Path()).absolutePath();
-    notice_ = StatisticsNotice{QStringLiteral("The statistics cannot be saved in %1.").arg(directory),
-                               directory};
+    notice_ = StatisticsNotice{
+        QStringLiteral("The statistics cannot be saved in %1.").arg(directory), directory};
 }

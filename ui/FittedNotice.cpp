@@ -2,7 +2,8 @@
 
 QString FittedNotice(const StatisticsNotice& notice, const QFontMetrics& metrics, int width)
 {
-    const qsizetype at = notice.shortenable.isEmpty() ? -1 : notice.text.indexOf(notice.shortenable);
+    const qsizetype at =
+        notice.shortenable.isEmpty() ? -1 : notice.text.indexOf(notice.shortenable);
     if (metrics.horizontalAdvance(notice.text) <= width || at < 0)
         return notice.text;
     QString rest = notice.text;

@@ -35,7 +35,8 @@ void TForm1::ShowStatisticsTrouble()
     if (!statusNoticeShown_)
         statusBehindNotice_ = Label10->text();
     statusNoticeShown_ = true;
-    const QString shown = FittedNotice(*notice, Label10->fontMetrics(), Label10->contentsRect().width());
+    const QString shown =
+        FittedNotice(*notice, Label10->fontMetrics(), Label10->contentsRect().width());
     Label10->setText(shown);
     Label10->setToolTip(shown == notice->text ? QString() : notice->text);
 }

@@ -26,7 +26,8 @@ void TForm1::DeckClick()
 {
     if (!game_.InDraw && !game_.InDouble)
         ReleaseStatusNotice(); // a new hand's texts take the status line
-    if (statistics_->Trainer() && game_.InDraw && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
+    if (statistics_->Trainer() && game_.InDraw
+        && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
         return; // back to the hold
     game_.Cardz6Click();
 }
