@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "PictureSet.h"
 #include "PlatformError.h"
+#include "SpokenCardName.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -162,15 +163,9 @@ void TCardz::mouseMoveEvent(QMouseEvent*)
 
 QString TCardz::SpokenName() const
 {
-    static const char* const Values[] = {"Ace",   "Two",   "Three", "Four",  "Five",
-                                         "Six",   "Seven", "Eight", "Nine",  "Ten",
-                                         "Jack",  "Queen", "King",  "Joker"};
-    static const char* const Suits[] = {"spades", "diamonds", "clubs", "hearts"};
     QString name;
     if (!showDeck_)
-        name = card_ == TCard::cvJoker
-            ? QStringLiteral("Joker")
-            : QStringLiteral("%1 of %2").arg(Values[int(card_)], Suits[int(suit_)]);
+        name = SpokenCardName(card_, suit_);
     else
         name = deck_ == TDecks::dk_NIL ? QStringLiteral("No card") : QStringLiteral("Face down");
     const QString state = spokenState_ ? spokenState_() : QString();

@@ -7,20 +7,10 @@
 #include "HoldHint.h"
 #include "OrvCardz.h"
 
-#include <QAccessibleWidget>
+#include "WindowAccessible.h"
+
 #include <QKeyEvent>
 #include <QLabel>
-
-namespace {
-
-// To a screen reader the window is a frame named by its title: Qt makes a top-level widget
-// a plain client area, which screen readers do not announce as a window.
-class FormAccessible : public QAccessibleWidget {
-public:
-    explicit FormAccessible(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
-};
-
-} // namespace
 
 void TForm1::SetUpAccess()
 {
@@ -28,7 +18,7 @@ void TForm1::SetUpAccess()
     setFocusPolicy(Qt::StrongFocus);
     analysisTables_ = std::make_unique<Strategy::AnalysisTables>();
     hint_ = std::make_unique<Strategy::HoldHint>(*analysisTables_);
-    InstallAccessibleInterface<TForm1, FormAccessible>();
+    InstallAccessibleInterface<TForm1, WindowAccessible>();
 
     for (FlatButton* button : findChildren<FlatButton*>())
         button->setAccessibleName(button->toolTip());

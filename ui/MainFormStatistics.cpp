@@ -95,8 +95,18 @@ void TForm1::hideEvent(QHideEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (statisticsHiddenWithTable_) {
-        statisticsHiddenWithTable_ = false;
+    if (!statisticsHiddenWithTable_)
+        return;
+    statisticsHiddenWithTable_ = false;
+    // Once the table's own window is on the screen again: made before it, the statistics
+    // window would have no window to belong to (a Wayland compositor tiles such a window over
+    // the whole screen). The table, which the player came back to, keeps the keys.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!isVisible())
+            return;
+        statisticsWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
         statisticsWindow_->show();
-    }
+        statisticsWindow_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        activateWindow();
+    }, Qt::QueuedConnection);
 }

@@ -1,17 +1,40 @@
 #include "StatisticsChart.h"
 
+#include "AccessibleFactory.h"
+#include "GameEngine.h"
+
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 
+namespace {
+
+// A chart, with no parts of its own: what it draws is in its description.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+} // namespace
+
 // Made with its chart: a chart view made without one makes its own, which setChart() would
 // then let go of without deleting it.
 StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, parent)
 {
+    // Before anything that a screen reader hears of: the first question makes the interface.
+    InstallAccessibleInterface<StatisticsChart, ChartAccessible>();
     setObjectName("StatisticsChart");
     setAccessibleName("Chart of the cash and the value given away after each hand");
+    // Reached with Tab, and shown to have the focus, as the window's other parts are.
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet("#StatisticsChart { border: 2px solid transparent; }"
+                  "#StatisticsChart:focus { border: 2px solid palette(highlight); }");
     setRenderHint(QPainter::Antialiasing);
     QChart* chart = this->chart();
     chart->setMargins({4, 4, 4, 4});
@@ -40,6 +63,7 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, paren
     cashAxis_->setLabelsColor(cashLine_->color());
     givenAwayAxis_->setLabelsColor(givenAwayLine_->color());
     ShowPoints(true);
+    Describe();
 }
 
 void StatisticsChart::Update(const PlayHistory& history)
@@ -54,6 +78,11 @@ void StatisticsChart::Update(const PlayHistory& history)
     }
     const qsizetype pointsBefore = cash_.size();
     for (std::size_t hand = shownHands_ + 1; hand <= hands; ++hand) {
+        const std::int32_t cashAfter = history.cashAfterHand[hand - 1];
+        if (hand == 1)
+            firstCash_ = highestCash_ = lowestCash_ = cashAfter;
+        highestCash_ = std::max(highestCash_, cashAfter);
+        lowestCash_ = std::min(lowestCash_, cashAfter);
         if (hand % stride_ != 0)
             continue;
         AddPoint(history, hand);
@@ -69,9 +98,34 @@ void StatisticsChart::Update(const PlayHistory& history)
         cash_.swap(cash);
         givenAway_.swap(givenAway);
     }
+    const bool handsChanged = anew || hands != shownHands_;
     shownHands_ = hands;
     if (anew || cash_.size() != pointsBefore)
         ShowPoints(anew);
+    if (handsChanged) {
+        if (hands > 0) {
+            lastCash_ = history.cashAfterHand.back();
+            givenAwaySoFar_ = history.givenAwayAfterHand.back();
+        }
+        Describe();
+    }
+}
+
+void StatisticsChart::Describe()
+{
+    if (shownHands_ == 0) {
+        setAccessibleDescription("No hand played in this session yet.");
+        return;
+    }
+    const auto money = [](std::int32_t amount) { return QString::fromStdString(DollarText(amount)); };
+    setAccessibleDescription(
+        QStringLiteral("Cash after each of %1: first %2, last %3, highest %4, lowest %5. "
+                       "Value given away so far: $%6.")
+            .arg(shownHands_ == 1 ? QStringLiteral("1 hand")
+                                  : QStringLiteral("%1 hands").arg(shownHands_),
+                 money(firstCash_), money(lastCash_),
+                 money(highestCash_), money(lowestCash_),
+                 QString::number(givenAwaySoFar_, 'f', 2)));
 }
 
 void StatisticsChart::AddPoint(const PlayHistory& history, std::size_t hands)

@@ -5,6 +5,7 @@
 // over every point of a line each time it changes. So the chart stays smooth with any number
 // of hands, and a hand's update costs nothing until the next point is due. The line's end
 // trails the latest hand by less than a stride, under two pixels of the chart.
+// To a screen reader it is a chart whose description says what it draws, kept up to date.
 #pragma once
 
 #include "PlayRecorder.h"
@@ -17,6 +18,8 @@ class QLineSeries;
 class QValueAxis;
 
 class StatisticsChart : public QChartView {
+    Q_OBJECT
+
 public:
     static constexpr int MaxPoints = 256;
 
@@ -32,6 +35,7 @@ public:
 
 private:
     void ShowPoints(bool anew);
+    void Describe();
     void AddPoint(const PlayHistory& history, std::size_t hands);
 
     QLineSeries* cashLine_ = nullptr;
@@ -43,4 +47,10 @@ private:
     QList<QPointF> givenAway_;
     std::size_t shownHands_ = 0;
     std::size_t stride_ = 1;
+    // What the description tells of the session's hands.
+    std::int32_t firstCash_ = 0;
+    std::int32_t lastCash_ = 0;
+    std::int32_t highestCash_ = 0;
+    std::int32_t lowestCash_ = 0;
+    double givenAwaySoFar_ = 0.0;
 };

@@ -4,9 +4,14 @@
 #include "MessageDialogs.h"
 #include "PayRows.h"
 #include "ProgramTitles.h"
+#include "AccessibleFactory.h"
+#include "GameEngine.h"
+#include "SpokenCardName.h"
 #include "StatisticsChart.h"
 #include "Trainer.h"
+#include "WindowAccessible.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +28,8 @@
 namespace {
 
 enum Column { Session, Lifetime, BestPlay, ColumnCount };
+// The columns as a screen reader names them in each cell.
+const char* const SpokenColumns[ColumnCount] = {"this session", "lifetime", "best play"};
 
 QString Money(std::int64_t amount)
 {
@@ -47,6 +54,16 @@ QString Cards(const Strategy::DealtHand& dealt, unsigned mask)
         if (mask & (1u << i))
             names << QString::fromStdString(Strategy::CardShortName(dealt[i]));
     return names.isEmpty() ? QStringLiteral("nothing") : names.join(QLatin1Char(' '));
+}
+
+QString SpokenCards(const Strategy::DealtHand& dealt, unsigned mask)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+        if (mask & (1u << i))
+            names << SpokenCardName(GameEngine::CardValue(dealt[i]),
+                                    GameEngine::CardSuit(dealt[i]));
+    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "));
 }
 
 // The costliest hold's parts, or a dash while every hold was the best.
@@ -89,16 +106,36 @@ std::vector<StatisticsWindow::Row> StatisticsWindow::FigureRows()
         {"Costliest hold's deal",
          [](const PlayFigures& f) {
              return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, 0b11111); });
+         },
+         {},
+         [](const PlayFigures& f) {
+             return CostliestPart(f, [](const JudgedHold& h) {
+                 return SpokenCards(h.dealt, 0b11111);
+             });
          }},
-        {"   kept", [](const PlayFigures& f) {
+        {"   kept",
+         [](const PlayFigures& f) {
              return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.held); });
+         },
+         "Costliest hold: kept",
+         [](const PlayFigures& f) {
+             return CostliestPart(f,
+                                  [](const JudgedHold& h) { return SpokenCards(h.dealt, h.held); });
          }},
-        {"   best hold", [](const PlayFigures& f) {
+        {"   best hold",
+         [](const PlayFigures& f) {
              return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.best); });
+         },
+         "Costliest hold: best hold",
+         [](const PlayFigures& f) {
+             return CostliestPart(f,
+                                  [](const JudgedHold& h) { return SpokenCards(h.dealt, h.best); });
          }},
-        {"   cost", [](const PlayFigures& f) {
+        {"   cost",
+         [](const PlayFigures& f) {
              return CostliestPart(f, [](const JudgedHold& h) { return Cents(h.cost); });
-         }},
+         },
+         "Costliest hold: cost"},
         {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
         {"Best final hand",
          [](const PlayFigures& f) {
@@ -113,6 +150,8 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
                                    Strategy::AnalysisTables& tables, QWidget* owner)
     : QWidget(owner, Qt::Window), session_(session), lifetime_(lifetime)
 {
+    // Before anything that a screen reader hears of: the first question makes the interface.
+    InstallAccessibleInterface<StatisticsWindow, WindowAccessible>();
     setObjectName("StatisticsWindow");
     setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
 
@@ -126,7 +165,13 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     for (const Row& row : rows_)
         names << row.name;
     table_->setVerticalHeaderLabels(names);
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (!rows_[row].spokenName.isEmpty())
+            table_->verticalHeaderItem(int(row))->setData(Qt::AccessibleTextRole,
+                                                          rows_[row].spokenName);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the chart and the buttons; the arrow keys move inside it.
+    table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -136,6 +181,7 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
+            SetCell(row, column, {}, {});
         }
     FillBestPlay(tables);
 
@@ -225,13 +271,16 @@ void StatisticsWindow::FillBestPlay(Strategy::AnalysisTables& tables)
     const auto at = [this](const QString& name) {
         for (std::size_t row = 0; row < rows_.size(); ++row)
             if (rows_[row].name == name)
-                return table_->item(int(row), BestPlay);
-        return static_cast<QTableWidgetItem*>(nullptr);
+                return int(row);
+        return -1;
     };
-    at("Return")->setText(Share(best.expectedReturn));
+    const auto set = [this, &at](const QString& name, const QString& text) {
+        SetCell(at(name), BestPlay, text, text);
+    };
+    set("Return", Share(best.expectedReturn));
     for (int category = 0; category <= 9; ++category)
-        at(FinalHandName(category))->setText(Share(best.finalHands[std::size_t(category)]));
-    at("Value given away")->setText(Cents(0));
+        set(FinalHandName(category), Share(best.finalHands[std::size_t(category)]));
+    set("Value given away", Cents(0));
 }
 
 void StatisticsWindow::Refresh()
@@ -243,21 +292,48 @@ void StatisticsWindow::Refresh()
 void StatisticsWindow::ShowFigures()
 {
     const PlayFigures& session = session_.Figures();
-    const auto show = [](QTableWidgetItem* item, const QString& text) {
-        if (item->text() != text) // each change is a repaint of its cell
-            item->setText(text);
-    };
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        show(table_->item(int(row), Session), rows_[row].value(session));
-        show(table_->item(int(row), Lifetime), rows_[row].value(lifetime_));
+        const Row& shown = rows_[row];
+        for (const auto& [column, figures] : {std::pair{Session, &session},
+                                              std::pair{Lifetime, &lifetime_}}) {
+            const QString text = shown.value(*figures);
+            if (table_->item(int(row), column)->text() == text)
+                continue; // each change is a repaint of its cell
+            SetCell(int(row), column, text,
+                    shown.spokenValue ? shown.spokenValue(*figures) : text);
+        }
     }
     chart_->Update(session_.History());
+}
+
+void StatisticsWindow::SetCell(int row, int column, const QString& text, const QString& spoken)
+{
+    QTableWidgetItem* item = table_->item(row, column);
+    item->setText(text);
+    const Row& shown = rows_[std::size_t(row)];
+    item->setData(Qt::AccessibleTextRole,
+                  QStringLiteral("%1, %2: %3")
+                      .arg(shown.spokenName.isEmpty() ? shown.name : shown.spokenName,
+                           QLatin1String(SpokenColumns[column]),
+                           spoken.isEmpty() || spoken == QLatin1String("-") ? QStringLiteral("none")
+                                                                            : spoken));
+    // Item views tell screen readers of no change of a cell's text: this one does.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
+    QAccessibleTableInterface* cells = view ? view->tableInterface() : nullptr;
+    if (QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr) {
+        QAccessibleEvent changed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ShowFigures();
+    // Never on a button, which the player's next Space (the deal at the table) would press.
+    table_->setFocus(Qt::OtherFocusReason);
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent* event)

@@ -47,13 +47,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    using Figure = std::function<QString(const PlayFigures&)>;
     struct Row {
-        QString name;
-        std::function<QString(const PlayFigures&)> value;
+        QString name; // as the row's header shows it
+        Figure value;
+        // What a screen reader says, where it differs: the row's name in words of its own,
+        // and a value such as cards in their spoken names.
+        QString spokenName = {};
+        Figure spokenValue = {};
     };
     static std::vector<Row> FigureRows();
     void FillBestPlay(Strategy::AnalysisTables& tables);
     void ShowFigures();
+    // Shows `text` in a cell; a screen reader hears the cell by its row and column, with
+    // `spoken` for the text, and is told of each change.
+    void SetCell(int row, int column, const QString& text, const QString& spoken);
     void AskReset();
 
     const PlayRecorder& session_;

@@ -2,6 +2,8 @@
 // few hundred hands played by the keys with it open beside the table, holds both best and
 // not, some double-ups taken. It follows every hand, the table keeps the keys, and its
 // figures and chart agree with the play. A screenshot of the screen is kept for a look.
+// With the keyboard alone: Tab and Shift+Tab go round the table, the chart and the buttons,
+// and each opening puts the focus on the table, never on a button Space would press.
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
 #include "MainForm.h"
@@ -11,7 +13,9 @@
 #include "XdotoolDriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -22,6 +26,7 @@ class StatisticsOnDisplayTest : public QObject {
 
 private slots:
     void aFewHundredHandsWithTheWindowOpen();
+    void keysGoRoundTheWindow();
 
 private:
     QTemporaryDir dataHome_;
@@ -86,6 +91,43 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
         QProcess import;
         import.start("import", {"-window", "root", directory + "/statistics-window.png"});
         QVERIFY(import.waitForFinished(20000));
+    }
+}
+
+void StatisticsOnDisplayTest::keysGoRoundTheWindow()
+{
+    qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+    TForm1 form;
+    ShowWithFocus(form);
+    const auto focusName = [] {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QString("nothing");
+    };
+    const QStringList round = {"StatisticsTable", "StatisticsChart", "ResetLifetime",
+                               "CloseStatistics"};
+    for (int opening = 0; opening < 2; ++opening) {
+        Xdotool({"key", "F10"}); // the option menu, and S its Statistics...
+        Xdotool({"key", "s"});
+        QTRY_VERIFY(form.StatisticsShown() && form.StatisticsShown()->isActiveWindow());
+        StatisticsWindow& window = *form.StatisticsShown();
+        QCOMPARE(focusName(), round[0]);
+        for (int step = 1; step <= round.size(); ++step) {
+            Xdotool({"key", "Tab"});
+            QTRY_COMPARE(focusName(), round[step % round.size()]);
+        }
+        for (int step = round.size() - 1; step >= 0; --step) {
+            Xdotool({"key", "shift+Tab"});
+            QTRY_COMPARE(focusName(), round[step]);
+        }
+        // The arrow keys stay inside the table.
+        Xdotool({"key", "Down"});
+        QCOMPARE(focusName(), round[0]);
+        // Closed by its Close button, from the keys: the next opening starts on the table.
+        Xdotool({"key", "shift+Tab"});
+        QTRY_COMPARE(focusName(), QString("CloseStatistics"));
+        Xdotool({"key", "space"});
+        QTRY_VERIFY(!window.isVisible());
+        QTRY_VERIFY(form.isActiveWindow());
     }
 }
 

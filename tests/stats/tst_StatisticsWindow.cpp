@@ -164,11 +164,13 @@ void StatisticsWindowTest::goesIntoTheTrayWithTheTable()
     form.hide(); // as the minimize button does with a tray on the desktop
     QVERIFY(!window.isVisible());
     form.show(); // the tray icon's click
-    QVERIFY(window.isVisible());
+    QTRY_VERIFY(window.isVisible()); // once the table is on the screen again
+    QVERIFY(window.parentWidget() == &form);
     // Closed by the player, it stays closed.
     window.close();
     form.hide();
     form.show();
+    QTest::qWait(50);
     QVERIFY(!window.isVisible());
 }
 

@@ -3,9 +3,13 @@
 // then minimizes the window to the taskbar. Then the tray host starts, the icon appears, and
 // the window hides into the tray and comes back from it. Runs with and without a window
 // manager: under one, the window has been to the taskbar and back before it first hides into
-// the tray, and the window manager's own minimize goes to the tray too.
+// the tray, and the window manager's own minimize goes to the tray too. The statistics window
+// open beside the table goes into the tray with it and comes back behind it, the table
+// keeping the keys.
+#include "BoxAnswerer.h"
 #include "GameMenus.h"
 #include "MainForm.h"
+#include "StatisticsWindow.h"
 #include "TrayIcon.h"
 
 #include "XdotoolDriver.h"
@@ -78,6 +82,7 @@ private slots:
     void rightPressOpensTheOptionMenu();
     void menuCommandsActOnTheHiddenWindow_data();
     void menuCommandsActOnTheHiddenWindow();
+    void statisticsWindowComesBackBehindTheTable(); // last: it plays on
 
 private:
     void ClickTheIcon(int clicks = 1);
@@ -261,6 +266,39 @@ void TrayOnDisplayTest::clicksOnTheIcon()
     form_->removeEventFilter(&counter);
     QCOMPARE(counter.shows, shows);
     ExpectOnView();
+}
+
+void TrayOnDisplayTest::statisticsWindowComesBackBehindTheTable()
+{
+    form_->Menus().Statistics1->trigger();
+    StatisticsWindow& window = *form_->StatisticsShown();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Back to the table (the statistics window may cover the part a click would take), and
+    // into the tray with both.
+    const QString table = QString::number(form_->winId());
+    if (WindowManagerRuns())
+        Xdotool({"windowactivate", table});
+    else
+        Xdotool({"windowraise", table, "windowfocus", table});
+    QTRY_VERIFY(form_->isActiveWindow());
+    ClickMinimize();
+    ExpectHidden();
+    QTRY_VERIFY(!Mapped(window));
+    ClickTheIcon();
+    ExpectOnView();
+    QTRY_VERIFY(Mapped(window));
+    QCOMPARE(window.parentWidget(), form_.get());
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTest::qWait(300); // and keeps it
+    QVERIFY(form_->isActiveWindow());
+    QVERIFY(!window.isActiveWindow());
+    Screenshot("statistics-back-from-the-tray.png", QRect(0, 0, 1024, 768));
+    // Space reaches the table: the hand in play is drawn, or the next one dealt.
+    BoxAnswerer boxes(form_.get());
+    const bool inDraw = form_->Game().InDraw;
+    Xdotool({"key", "space"});
+    QTRY_VERIFY(form_->Game().InDraw != inDraw && !form_->Game().InDouble);
+    window.close();
 }
 
 void TrayOnDisplayTest::rightPressOpensTheOptionMenu()

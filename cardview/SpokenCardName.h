@@ -1,0 +1,9 @@
+// A card's name as a screen reader says it: "Ace of spades", "Ten of hearts", "Joker". One
+// place for every part of the program that speaks of cards.
+#pragma once
+
+#include "OrvCardzTypes.h"
+
+#include <QString>
+
+QString SpokenCardName(TCard card, TCardSuit suit);
