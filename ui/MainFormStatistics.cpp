@@ -9,9 +9,48 @@
 #include "StatisticsStore.h"
 #include "StatisticsWindow.h"
 
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Calls `then` once `window` has been exposed and has painted, or when Fire() is called
+// first; then it is gone.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+    void Fire()
+    {
+        if (then_)
+            std::exchange(then_, nullptr)();
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QMetaObject::invokeMethod(this, &FirstExposure::Fire, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 void TForm1::LoadStatistics()
 {
@@ -98,15 +137,34 @@ void TForm1::showEvent(QShowEvent* event)
     if (!statisticsHiddenWithTable_)
         return;
     statisticsHiddenWithTable_ = false;
-    // Once the table's own window is on the screen again: made before it, the statistics
-    // window would have no window to belong to (a Wayland compositor tiles such a window over
-    // the whole screen). The table, which the player came back to, keeps the keys.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!isVisible())
-            return;
+    // A Wayland compositor gives the keys to the window put on the screen last, and lets no
+    // program take them back. So there the table is painted (which puts it on the screen)
+    // only once the statistics window is.
+    const bool lastOnScreenHasTheKeys = QGuiApplication::platformName().startsWith("wayland");
+    if (lastOnScreenHasTheKeys)
+        setUpdatesEnabled(false);
+    // The statistics window once the table's own window is made again: made before it, it
+    // would have no window to belong to (a Wayland compositor tiles such a window over the
+    // whole screen).
+    QMetaObject::invokeMethod(this, [this, lastOnScreenHasTheKeys] {
         statisticsWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
-        statisticsWindow_->show();
+        if (isVisible())
+            statisticsWindow_->show();
         statisticsWindow_->setAttribute(Qt::WA_ShowWithoutActivating, false);
-        activateWindow();
+        if (!lastOnScreenHasTheKeys) {
+            activateWindow();
+            return;
+        }
+        const auto paintTable = [table = QPointer<TForm1>(this)] {
+            if (table && !table->updatesEnabled())
+                table->setUpdatesEnabled(true);
+        };
+        if (!statisticsWindow_->isVisible()) {
+            paintTable();
+            return;
+        }
+        // After the statistics window's first paint, which its first exposure brings.
+        auto* watch = new FirstExposure(statisticsWindow_->windowHandle(), paintTable);
+        QTimer::singleShot(500, watch, [watch] { watch->Fire(); }); // never left unpainted
     }, Qt::QueuedConnection);
 }
