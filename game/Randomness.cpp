@@ -21,7 +21,12 @@ namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "sse4.1", "default")))
 #endif
-__attribute__((flatten)) void FillWithReals(std::mt19937_64& engine, std::span<double> reals)
+// GCC inlines the generator's refill only when told to flatten; clang takes no such hint on a
+// function of several clones.
+#if !defined(__clang__)
+__attribute__((flatten))
+#endif
+void FillWithReals(std::mt19937_64& engine, std::span<double> reals)
 {
     for (double& real : reals)
         real = MersenneRandom::ToUnitReal(engine());

@@ -230,7 +230,7 @@ int Hint(const std::vector<std::string_view>& args)
 int Analyze(const std::vector<std::string_view>& args)
 {
     AnalyzeOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size(); i += 2) { // each option and its value
         const std::optional<std::string_view> value =
             i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt;
         if (args[i] == "--paytable") {
@@ -244,7 +244,6 @@ int Analyze(const std::vector<std::string_view>& args)
         } else {
             return Fail(UnknownArgument("analyze", args[i]));
         }
-        ++i;
     }
     return RunAnalyze(options, std::cout);
 }
