@@ -11,7 +11,6 @@
 
 #include <QString>
 
-
 struct StoredStatistics {
     bool trainer = false;
     PlayFigures lifetime;

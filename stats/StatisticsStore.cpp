@@ -100,10 +100,13 @@ void StatisticsStore::Save()
 {
     if (state_ == State::LaterVersion || state_ == State::Unreadable)
         return; // the file is not ours to change
-    if (!Path().isEmpty())
-        QDir().mkpath(QFileInfo(Path()).absolutePath()); // for the lock, the first time
+    if (Path().isEmpty()) {
+        SayNotSaved();
+        return;
+    }
+    QDir().mkpath(QFileInfo(Path()).absolutePath()); // for the lock, the first time
     QLockFile lock(LockPath(Path()));
-    if (Path().isEmpty() || !lock.tryLock(LockWaitMilliseconds)) {
+    if (!lock.tryLock(LockWaitMilliseconds)) {
         SayNotSaved();
         return;
     }

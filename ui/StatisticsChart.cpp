@@ -117,7 +117,9 @@ void StatisticsChart::Describe()
         setAccessibleDescription("No hand played in this session yet.");
         return;
     }
-    const auto money = [](std::int32_t amount) { return QString::fromStdString(DollarText(amount)); };
+    const auto money = [](std::int32_t amount) {
+        return QString::fromStdString(DollarText(amount));
+    };
     setAccessibleDescription(
         QStringLiteral("Cash after each of %1: first %2, last %3, highest %4, lowest %5. "
                        "Value given away so far: $%6.")

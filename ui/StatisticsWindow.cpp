@@ -1,11 +1,11 @@
 #include "StatisticsWindow.h"
 
+#include "AccessibleFactory.h"
 #include "AnalysisTables.h"
+#include "GameEngine.h"
 #include "MessageDialogs.h"
 #include "PayRows.h"
 #include "ProgramTitles.h"
-#include "AccessibleFactory.h"
-#include "GameEngine.h"
 #include "SpokenCardName.h"
 #include "StatisticsChart.h"
 #include "Trainer.h"
@@ -47,29 +47,20 @@ QString CountAndShare(std::int64_t count, std::int64_t of)
                    : QStringLiteral("%1 (%2)").arg(count).arg(Share(double(count) / double(of)));
 }
 
-QString Cards(const Strategy::DealtHand& dealt, unsigned mask)
+enum class CardNames { Short, Spoken }; // "A♠ 10♥", or "Ace of spades, Ten of hearts"
+
+QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
 {
     QStringList names;
     for (std::size_t i = 0; i < dealt.size(); ++i)
         if (mask & (1u << i))
-            names << QString::fromStdString(Strategy::CardShortName(dealt[i]));
-    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QLatin1Char(' '));
-}
-
-QString SpokenCards(const Strategy::DealtHand& dealt, unsigned mask)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-        if (mask & (1u << i))
-            names << SpokenCardName(GameEngine::CardValue(dealt[i]),
-                                    GameEngine::CardSuit(dealt[i]));
-    return names.isEmpty() ? QStringLiteral("nothing") : names.join(QStringLiteral(", "));
-}
-
-// The costliest hold's parts, or a dash while every hold was the best.
-QString CostliestPart(const PlayFigures& figures, QString (*part)(const JudgedHold&))
-{
-    return figures.costliest.cost > 0 ? part(figures.costliest) : QStringLiteral("-");
+            names << (how == CardNames::Short
+                          ? QString::fromStdString(Strategy::CardShortName(dealt[i]))
+                          : SpokenCardName(GameEngine::CardValue(dealt[i]),
+                                           GameEngine::CardSuit(dealt[i])));
+    if (names.isEmpty())
+        return QStringLiteral("nothing");
+    return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));
 }
 
 } // namespace
@@ -79,6 +70,20 @@ std::vector<StatisticsWindow::Row> StatisticsWindow::FigureRows()
 {
     const auto count = [](std::int64_t PlayFigures::*field) {
         return [field](const PlayFigures& f) { return QString::number(f.*field); };
+    };
+    // The costliest hold's cards that `picked` chooses from its deal: short on the screen,
+    // in full to a screen reader; a dash while every hold was the best.
+    const auto costliestCards = [](QString name, QString spokenName,
+                                   unsigned (*picked)(const JudgedHold&)) {
+        const auto cards = [picked](CardNames how) {
+            return [picked, how](const PlayFigures& f) {
+                return f.costliest.cost > 0
+                    ? Cards(f.costliest.dealt, picked(f.costliest), how)
+                    : QStringLiteral("-");
+            };
+        };
+        return Row{std::move(name), cards(CardNames::Short), std::move(spokenName),
+                   cards(CardNames::Spoken)};
     };
     std::vector<Row> rows = {
         {"Hands played", count(&PlayFigures::hands)},
@@ -103,37 +108,14 @@ std::vector<StatisticsWindow::Row> StatisticsWindow::FigureRows()
         {"Best holds", count(&PlayFigures::bestHolds)},
         {"Other holds", count(&PlayFigures::otherHolds)},
         {"Value given away", [](const PlayFigures& f) { return Cents(f.givenAway); }},
-        {"Costliest hold's deal",
-         [](const PlayFigures& f) {
-             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, 0b11111); });
-         },
-         {},
-         [](const PlayFigures& f) {
-             return CostliestPart(f, [](const JudgedHold& h) {
-                 return SpokenCards(h.dealt, 0b11111);
-             });
-         }},
-        {"   kept",
-         [](const PlayFigures& f) {
-             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.held); });
-         },
-         "Costliest hold: kept",
-         [](const PlayFigures& f) {
-             return CostliestPart(f,
-                                  [](const JudgedHold& h) { return SpokenCards(h.dealt, h.held); });
-         }},
-        {"   best hold",
-         [](const PlayFigures& f) {
-             return CostliestPart(f, [](const JudgedHold& h) { return Cards(h.dealt, h.best); });
-         },
-         "Costliest hold: best hold",
-         [](const PlayFigures& f) {
-             return CostliestPart(f,
-                                  [](const JudgedHold& h) { return SpokenCards(h.dealt, h.best); });
-         }},
+        costliestCards("Costliest hold's deal", {}, [](const JudgedHold&) { return 0b11111u; }),
+        costliestCards("   kept", "Costliest hold: kept",
+                       [](const JudgedHold& h) { return h.held; }),
+        costliestCards("   best hold", "Costliest hold: best hold",
+                       [](const JudgedHold& h) { return h.best; }),
         {"   cost",
          [](const PlayFigures& f) {
-             return CostliestPart(f, [](const JudgedHold& h) { return Cents(h.cost); });
+             return f.costliest.cost > 0 ? Cents(f.costliest.cost) : QStringLiteral("-");
          },
          "Costliest hold: cost"},
         {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},

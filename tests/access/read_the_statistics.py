@@ -9,55 +9,13 @@ Usage: read_the_statistics.py SCREENSHOT_DIR
 Ends with status 1 and says what was wrong at the first thing that is not as a reader needs it.
 """
 import subprocess
-import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from reader import descendants, fail, press, shots, the_game, wait_for
 
 TITLE = "Statistics - Quintaro 2.02a"
-shots = sys.argv[1]
-
-
-def fail(message):
-    subprocess.run(["import", "-window", "root", f"{shots}/failure.png"], check=False)
-    print(message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(condition, what, seconds=10):
-    """Returns the first true value of condition(), tried every tenth of a second while the
-    bus's events are taken in."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail(f"waited {seconds} s for {what}")
-
-
-def the_game():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "quintaro":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
 
 
 def tree(node, depth=0, lines=None):

@@ -4,57 +4,17 @@ Usage: read_the_window.py SCREENSHOT_DIR
 Ends with status 1 and says what was wrong at the first thing that is not as a reader needs it.
 """
 import subprocess
-import sys
-import time
 
 import pyatspi
 
+from reader import descendants, fail, press, shots, the_game, wait_for
+
 TITLE = "Quintaro 2.02a"
-shots = sys.argv[1]
-
-
-def fail(message):
-    subprocess.run(["import", "-window", "root", f"{shots}/failure.png"], check=False)
-    print(message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(condition, what, seconds=10):
-    """Returns the first true value of condition(), tried every tenth of a second."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail(f"waited {seconds} s for {what}")
-
-
-def the_game():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "quintaro":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def named(frame, role, name):
     return [node for node in descendants(frame)
             if node.getRole() == role and node.name == name]
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail(f"'{node.name}' offers no Press action, only {names}")
-    action.doAction(names.index("Press"))
 
 
 def game_windows():
