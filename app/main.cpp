@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 #include "DesktopWarmUp.h"
 #include "HelpViewer.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 #include "ProgramTitles.h"
 
 #include <QApplication>
@@ -52,11 +52,11 @@ int main(int argc, char* argv[])
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 
-    TForm1 Form1; // its creation sets up the table and the start state
+    TableWindow Form1; // its creation sets up the table and the start state
     Form1.SetHelpViewer(&help);
     // Qt ends the program on its last window closed only when that window was on view; the
     // game's window may be hidden into the tray when Exit is chosen from the tray's menu.
-    QObject::connect(&Form1, &TForm1::Closed, &application, &QCoreApplication::quit);
+    QObject::connect(&Form1, &TableWindow::Closed, &application, &QCoreApplication::quit);
     Form1.show();
     const int exitCode = QApplication::exec();
 

@@ -41,10 +41,10 @@ public:
         for (int hand = 0; hand < hands; ++hand) {
             if (engine_.Cash < engine_.Bet)
                 engine_.NewGame();
-            engine_.Cardz6Click();
+            engine_.DealOrDraw();
             if (++played_ % 3 == 0)
-                engine_.CardzClick(1 + played_ % 5);
-            engine_.Cardz6Click();
+                engine_.ChooseCard(1 + played_ % 5);
+            engine_.DealOrDraw();
         }
     }
 

@@ -2,8 +2,8 @@
 // place for every part of the program that speaks of cards.
 #pragma once
 
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 
 #include <QString>
 
-QString SpokenCardName(TCard card, TCardSuit suit);
+QString SpokenCardName(Card card, Suit suit);

@@ -23,17 +23,17 @@ int GameEngine::CardSuitNo(CardCode code)
     return (code - 1) / 13 + 1;
 }
 
-TCard GameEngine::CardValue(CardCode code)
+Card GameEngine::CardOf(CardCode code)
 {
-    return static_cast<TCard>(CardRank(code) - 1);
+    return static_cast<Card>(CardRank(code) - 1);
 }
 
-TCardSuit GameEngine::CardSuit(CardCode code)
+Suit GameEngine::SuitOf(CardCode code)
 {
     switch (CardSuitNo(code)) {
-    case 1: return TCardSuit::csHearts;
-    case 2: return TCardSuit::csDiamonds;
-    case 3: return TCardSuit::csClubs;
-    default: return TCardSuit::csSpades;
+    case 1: return Suit::Hearts;
+    case 2: return Suit::Diamonds;
+    case 3: return Suit::Clubs;
+    default: return Suit::Spades;
     }
 }

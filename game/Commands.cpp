@@ -1,14 +1,14 @@
 // What the menu commands do to the game.
 #include "GameEngine.h"
 
-void GameEngine::ChangeDeck(TDecks deck)
+void GameEngine::ChangeDeck(CardBack deck)
 {
     DeckBack = deck;
     // The empty places of a new game keep their look until the deck is first clicked.
     if (GameStarted)
         for (int slot = 1; slot <= HandSize; ++slot)
-            table_.SetCardzDeck(slot, DeckBack);
-    table_.SetCardzDeck(TableView::DeckView, DeckBack);
+            table_.SetCardBack(slot, DeckBack);
+    table_.SetCardBack(TableView::DeckView, DeckBack);
 }
 
 void GameEngine::ChangeBet(std::int32_t bet)

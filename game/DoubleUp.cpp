@@ -11,16 +11,16 @@ void GameEngine::DealDoubleUp()
         Hand[slot] = DealCard(dealt);
     ClearPayTable();
     for (int view = 1; view <= TableView::ViewCount; ++view)
-        table_.SetCardzDeck(view, DeckBack);
+        table_.SetCardBack(view, DeckBack);
     ShowFace(1);
     for (int slot = 2; slot <= HandSize; ++slot) {
         // The card is already in the view, hidden behind the back.
-        table_.SetCardzCard(slot, CardValue(Hand[slot]));
-        table_.SetCardzSuit(slot, CardSuit(Hand[slot]));
+        table_.SetCardValue(slot, CardOf(Hand[slot]));
+        table_.SetCardSuit(slot, SuitOf(Hand[slot]));
         SetFaceDown(slot, true);
     }
     for (int slot = 1; slot <= HandSize; ++slot)
-        table_.SetCardzHint(slot, GameTexts::DoubleUpHints[slot - 1]);
+        table_.SetCardHint(slot, GameTexts::DoubleUpHints[slot - 1]);
     table_.SetStatusCaption(GameTexts::ChooseACard);
     InDouble = true;
     table_.SetBetButtonEnabled(false);
@@ -55,5 +55,5 @@ void GameEngine::RevealDoubleUp()
 {
     ShowAllFaces();
     for (int slot = 1; slot <= HandSize; ++slot)
-        table_.SetCardzHint(slot, GameTexts::SlotHints[slot - 1]);
+        table_.SetCardHint(slot, GameTexts::SlotHints[slot - 1]);
 }

@@ -9,7 +9,7 @@ GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random)
 
 void GameEngine::StartUp()
 {
-    DeckBack = TDecks::dkDefault;
+    DeckBack = CardBack::Default;
     Bet = 1;
     NewGame();
     InDraw = false;
@@ -20,7 +20,7 @@ void GameEngine::NewGame()
 {
     for (int slot = 1; slot <= HandSize; ++slot) {
         SetFaceDown(slot, true);
-        table_.SetCardzDeck(slot, TDecks::dk_NIL);
+        table_.SetCardBack(slot, CardBack::Empty);
     }
     DeckPos = 1;
     InDraw = false;
@@ -49,20 +49,20 @@ void GameEngine::DealHand()
     for (int slot = 1; slot <= HandSize; ++slot)
         ShowFace(slot);
     for (int view = 1; view <= TableView::ViewCount; ++view)
-        table_.SetCardzDeck(view, DeckBack);
+        table_.SetCardBack(view, DeckBack);
 }
 
 void GameEngine::ShowFace(int slot)
 {
-    table_.SetCardzCard(slot, CardValue(Hand[slot]));
-    table_.SetCardzSuit(slot, CardSuit(Hand[slot]));
+    table_.SetCardValue(slot, CardOf(Hand[slot]));
+    table_.SetCardSuit(slot, SuitOf(Hand[slot]));
     SetFaceDown(slot, false);
 }
 
 void GameEngine::SetFaceDown(int view, bool faceDown)
 {
     faceDown_[view] = faceDown;
-    table_.SetCardzShowDeck(view, faceDown);
+    table_.SetCardShowsBack(view, faceDown);
 }
 
 std::string DollarText(std::int32_t amount)

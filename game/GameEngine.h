@@ -5,7 +5,7 @@
 #include "CardsInPlay.h"
 #include "GameEvents.h"
 #include "OneBasedArray.h"
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 #include "Randomness.h"
 #include "TableView.h"
 
@@ -26,8 +26,8 @@ public:
     // Conversions of a card code 1..52 (any other code is a programming error).
     static int CardRank(CardCode code);    // ace 1 .. king 13
     static int CardSuitNo(CardCode code);  // hearts 1, diamonds 2, clubs 3, spades 4
-    static TCard CardValue(CardCode code);
-    static TCardSuit CardSuit(CardCode code);
+    static Card CardOf(CardCode code);
+    static Suit SuitOf(CardCode code);
 
     // The start values the window sets up when it is created.
     void StartUp();
@@ -45,18 +45,13 @@ public:
 
     // The player's clicks: the deck deals or draws; a slot turns its card for the draw,
     // or, during a double-up, picks it (slots 2 to 5).
-    void Cardz6Click();
-    void Cardz1Click() { CardzClick(1); }
-    void Cardz2Click() { CardzClick(2); }
-    void Cardz3Click() { CardzClick(3); }
-    void Cardz4Click() { CardzClick(4); }
-    void Cardz5Click() { CardzClick(5); }
-    void CardzClick(int slot);
+    void DealOrDraw();
+    void ChooseCard(int slot);
     // While a hand waits for its draw: the cards in `keep` face up and held, the others
     // face down, by the same clicks a player would give. Does nothing otherwise.
     void HoldOnly(const OneBasedArray<bool, HandSize>& keep);
     // The mouse over a slot: status line and the slots' cursor follow the state.
-    void CardzMouseMove();
+    void PointerOverCards();
 
     void DrawCards();
     // After the draw of a win and after each pick: the loss, or the offer to double.
@@ -88,7 +83,7 @@ public:
 
     // Game state, named as the rest of the program knows it.
     OneBasedArray<CardCode, DeckSize> DeckCards{};
-    TDecks DeckBack = TDecks::dkDefault;
+    CardBack DeckBack = CardBack::Default;
     OneBasedArray<CardCode, HandSize> Hand{};
     OneBasedArray<CardCode, HandSize> EvalHand{};
     std::int32_t DeckPos = 0;
@@ -109,7 +104,7 @@ public:
     // Commands: a new back picture for the deck (and the slots once the game has started),
     // a new stake, shown on the bet label, and the cash of a restored game, shown on the
     // cash label as the bare number (as a new game shows it).
-    void ChangeDeck(TDecks deck);
+    void ChangeDeck(CardBack deck);
     void ChangeBet(std::int32_t bet);
     void RestoreCash(std::int32_t cash);
 

@@ -6,7 +6,7 @@
 #include "GameTexts.h"
 #include "SaturatingMath.h"
 
-void GameEngine::Cardz6Click()
+void GameEngine::DealOrDraw()
 {
     GameStarted = true;
     if (InDouble)
@@ -19,7 +19,7 @@ void GameEngine::Cardz6Click()
 
 void GameEngine::Deal()
 {
-    table_.SetCardzCursor(TableView::DeckView, CursorIndex::Change);
+    table_.SetCardCursor(TableView::DeckView, CursorIndex::Change);
     Held.Fill(true);
     FillDeck();
     ShuffleDeck();
@@ -56,7 +56,7 @@ void GameEngine::StakeHand()
 
 void GameEngine::Draw()
 {
-    table_.SetCardzCursor(TableView::DeckView, CursorIndex::Deal);
+    table_.SetCardCursor(TableView::DeckView, CursorIndex::Deal);
     if (events_)
         events_->HandDrawing(*this);
     DrawCards();
@@ -87,7 +87,7 @@ void GameEngine::DrawCards()
     }
 }
 
-void GameEngine::CardzClick(int slot)
+void GameEngine::ChooseCard(int slot)
 {
     if (InDouble) {
         if (slot != 1)
@@ -109,15 +109,15 @@ void GameEngine::HoldOnly(const OneBasedArray<bool, HandSize>& keep)
     for (int slot = 1; slot <= HandSize; ++slot) {
         // A card left face down after a new game's deal is held, and takes one click more.
         while (Held[slot] != keep[slot] || IsFaceDown(slot) == keep[slot])
-            CardzClick(slot);
+            ChooseCard(slot);
     }
 }
 
-void GameEngine::CardzMouseMove()
+void GameEngine::PointerOverCards()
 {
     table_.SetStatusCaption(InDraw ? GameTexts::ClickToChange : GameTexts::ClickToDeal);
     for (int slot = 1; slot <= HandSize; ++slot)
-        table_.SetCardzCursor(slot, InDraw ? CursorIndex::Hand : CursorIndex::Nop);
+        table_.SetCardCursor(slot, InDraw ? CursorIndex::Hand : CursorIndex::Nop);
     if (InDouble)
         table_.SetStatusCaption(GameTexts::ChooseACard);
 }

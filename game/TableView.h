@@ -2,7 +2,7 @@
 // The main window implements it; tests implement it with a recording fake.
 #pragma once
 
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 
 #include <cstdint>
 #include <string>
@@ -25,12 +25,12 @@ public:
     // The card views Cardz1..Cardz6: 1 to 5 are the slots, 6 is the deck.
     static constexpr int DeckView = 6;
     static constexpr int ViewCount = 6;
-    virtual void SetCardzCard(int view, TCard card) = 0;
-    virtual void SetCardzSuit(int view, TCardSuit suit) = 0;
-    virtual void SetCardzShowDeck(int view, bool showDeck) = 0;
-    virtual void SetCardzDeck(int view, TDecks deck) = 0;
-    virtual void SetCardzHint(int view, const std::string& hint) = 0;
-    virtual void SetCardzCursor(int view, int cursorIndex) = 0;
+    virtual void SetCardValue(int view, Card card) = 0;
+    virtual void SetCardSuit(int view, Suit suit) = 0;
+    virtual void SetCardShowsBack(int view, bool showDeck) = 0;
+    virtual void SetCardBack(int view, CardBack deck) = 0;
+    virtual void SetCardHint(int view, const std::string& hint) = 0;
+    virtual void SetCardCursor(int view, int cursorIndex) = 0;
 
     // Pay-table row Label1..Label9; row k is hand category k.
     virtual void SetPayRowColour(int row, LabelColour colour) = 0;
@@ -53,12 +53,12 @@ public:
 // and the base of tables that watch only a few of the calls.
 class NullTable : public TableView {
 public:
-    void SetCardzCard(int, TCard) override {}
-    void SetCardzSuit(int, TCardSuit) override {}
-    void SetCardzShowDeck(int, bool) override {}
-    void SetCardzDeck(int, TDecks) override {}
-    void SetCardzHint(int, const std::string&) override {}
-    void SetCardzCursor(int, int) override {}
+    void SetCardValue(int, Card) override {}
+    void SetCardSuit(int, Suit) override {}
+    void SetCardShowsBack(int, bool) override {}
+    void SetCardBack(int, CardBack) override {}
+    void SetCardHint(int, const std::string&) override {}
+    void SetCardCursor(int, int) override {}
     void SetPayRowColour(int, LabelColour) override {}
     void SetStatusCaption(const std::string&) override {}
     void SetCashCaption(const std::string&) override {}

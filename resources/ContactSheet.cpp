@@ -33,9 +33,9 @@ QStringList cardNames()
     QStringList names;
     for (int code = 1; code <= 54; ++code)
         names << QString("CARD_%1").arg(code);
-    for (int deck = 0; deck <= static_cast<int>(TDecks::dkHand); ++deck)
-        names << PictureSet::CardPictureName(TCard::cvAce, TCardSuit::csSpades, true,
-                                             static_cast<TDecks>(deck));
+    for (int deck = 0; deck <= static_cast<int>(CardBack::Hand); ++deck)
+        names << PictureSet::CardPictureName(Card::Ace, Suit::Spades, true,
+                                             static_cast<CardBack>(deck));
     return names;
 }
 

@@ -55,14 +55,14 @@ QImage loadEither(const QString& pathWithoutSuffix)
 
 namespace PictureSet {
 
-QString CardPictureName(TCard card, TCardSuit suit, bool showDeck, TDecks deck)
+QString CardPictureName(Card card, Suit suit, bool showDeck, CardBack deck)
 {
     static const std::array<const char*, 19> backs{
         "DECK_ORVLOGO", "DECK_STD1", "DECK_STD2", "DECK_STD3", "DECK_FISHES1",
         "DECK_FISHES2", "DECK_BEACH", "DECK_MUSIC", "DECK_NIL", "DECK_O", "DECK_X",
         "DECK_DIAMONDS", "DECK_LEAVES1", "DECK_LEAVES2", "DECK_ROBOT", "DECK_ROSES",
         "DECK_SHELL", "DECK_CASTLE", "DECK_HAND"};
-    // Indexed by TCardSuit: spades, diamonds, clubs, hearts.
+    // Indexed by Suit: spades, diamonds, clubs, hearts.
     static const std::array<int, 4> suitBase{40, 14, 27, 1};
     static const std::array<int, 4> joker{54, 53, 54, 53};
 
@@ -71,9 +71,9 @@ QString CardPictureName(TCard card, TCardSuit suit, bool showDeck, TDecks deck)
         return index < backs.size() ? QString(backs[index]) : QString();
     }
     const auto suitIndex = static_cast<std::size_t>(suit);
-    if (suitIndex >= suitBase.size() || card > TCard::cvJoker)
+    if (suitIndex >= suitBase.size() || card > Card::Joker)
         return {};
-    const int number = card == TCard::cvJoker ? joker[suitIndex]
+    const int number = card == Card::Joker ? joker[suitIndex]
                                               : suitBase[suitIndex] + static_cast<int>(card);
     return QString("CARD_%1").arg(number);
 }

@@ -2,7 +2,7 @@
 // main window's pictures, compiled in as Qt resources.
 #pragma once
 
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 
 #include <QIcon>
 #include <QImage>
@@ -16,7 +16,7 @@ namespace PictureSet {
 
 // The picture a card view shows: the back named after `deck` when `showDeck` is true,
 // otherwise the face "CARD_<n>" of `card` and `suit` (jokers: 53 red, 54 black).
-QString CardPictureName(TCard card, TCardSuit suit, bool showDeck, TDecks deck);
+QString CardPictureName(Card card, Suit suit, bool showDeck, CardBack deck);
 
 // A card picture by name ("CARD_1".."CARD_54", "DECK_...", "MASK"), 71 x 96 at scale 1,
 // 142 x 192 with a device pixel ratio of 2 at scale 2. A null image when there is no

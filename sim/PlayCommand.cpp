@@ -129,7 +129,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
     for (std::int64_t hand = 1; hand <= options.hands; ++hand) {
         table.doublesTakenThisHand = 0;
         table.litRow = 0;
-        engine.Cardz6Click(); // deal and stake
+        engine.DealOrDraw(); // deal and stake
         if (!engine.InDraw) {
             err << "qntaro-sim play: hand " << hand << " was not staked\n";
             return ExitInvariantBroken;
@@ -143,14 +143,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
             for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)
-                engine.CardzClick(slot);
+                engine.ChooseCard(slot);
         }
 
         table.litRow = 0;
-        engine.Cardz6Click(); // draw and settle
+        engine.DealOrDraw(); // draw and settle
         ++categories[std::size_t(table.litRow)];
         while (engine.InDouble) {
-            engine.Cardz2Click(); // always the second card
+            engine.ChooseCard(2); // always the second card
             ++picks;
         }
         paid += std::int64_t{engine.Cash} - cashAfterStake;

@@ -12,10 +12,10 @@
 class RecordingTable final : public TableView {
 public:
     struct Cardz {
-        TCard card = TCard::cvAce;
-        TCardSuit suit = TCardSuit::csSpades;
+        Card card = Card::Ace;
+        Suit suit = Suit::Spades;
         bool showDeck = true;
-        TDecks deck = TDecks::dk_NIL;
+        CardBack deck = CardBack::Empty;
         std::string hint;
         int cursor = 0;
     };
@@ -40,32 +40,32 @@ public:
         return rows;
     }
 
-    void SetCardzCard(int view, TCard card) override
+    void SetCardValue(int view, Card card) override
     {
         cardz[view].card = card;
         Log("Card", view, std::to_string(static_cast<int>(card)));
     }
-    void SetCardzSuit(int view, TCardSuit suit) override
+    void SetCardSuit(int view, Suit suit) override
     {
         cardz[view].suit = suit;
         Log("Suit", view, std::to_string(static_cast<int>(suit)));
     }
-    void SetCardzShowDeck(int view, bool showDeck) override
+    void SetCardShowsBack(int view, bool showDeck) override
     {
         cardz[view].showDeck = showDeck;
         Log("ShowDeck", view, showDeck ? "true" : "false");
     }
-    void SetCardzDeck(int view, TDecks deck) override
+    void SetCardBack(int view, CardBack deck) override
     {
         cardz[view].deck = deck;
         Log("Deck", view, std::to_string(static_cast<int>(deck)));
     }
-    void SetCardzHint(int view, const std::string& hint) override
+    void SetCardHint(int view, const std::string& hint) override
     {
         cardz[view].hint = hint;
         Log("Hint", view, hint);
     }
-    void SetCardzCursor(int view, int cursorIndex) override
+    void SetCardCursor(int view, int cursorIndex) override
     {
         cardz[view].cursor = cursorIndex;
         Log("Cursor", view, std::to_string(cursorIndex));

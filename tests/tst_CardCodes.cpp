@@ -19,9 +19,9 @@ void CardCodesTest::conversions_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("suit");
 
-    const int hearts = int(TCardSuit::csHearts), diamonds = int(TCardSuit::csDiamonds),
-              clubs = int(TCardSuit::csClubs), spades = int(TCardSuit::csSpades);
-    const int ace = int(TCard::cvAce), seven = int(TCard::cvSeven), king = int(TCard::cvKing);
+    const int hearts = int(Suit::Hearts), diamonds = int(Suit::Diamonds),
+              clubs = int(Suit::Clubs), spades = int(Suit::Spades);
+    const int ace = int(Card::Ace), seven = int(Card::Seven), king = int(Card::King);
     QTest::newRow("ace of hearts") << 1 << 1 << 1 << ace << hearts;
     QTest::newRow("seven of hearts") << 7 << 7 << 1 << seven << hearts;
     QTest::newRow("king of hearts") << 13 << 13 << 1 << king << hearts;
@@ -42,8 +42,8 @@ void CardCodesTest::conversions()
     QFETCH(int, suit);
     QCOMPARE(GameEngine::CardRank(code), rank);
     QCOMPARE(GameEngine::CardSuitNo(code), suitNo);
-    QCOMPARE(int(GameEngine::CardValue(code)), value);
-    QCOMPARE(int(GameEngine::CardSuit(code)), suit);
+    QCOMPARE(int(GameEngine::CardOf(code)), value);
+    QCOMPARE(int(GameEngine::SuitOf(code)), suit);
 }
 
 void CardCodesTest::everyCodeIsOneDistinctCard()
@@ -52,7 +52,7 @@ void CardCodesTest::everyCodeIsOneDistinctCard()
     QSet<int> shown;
     for (int code = 1; code <= 52; ++code) {
         QCOMPARE(13 * (GameEngine::CardSuitNo(code) - 1) + GameEngine::CardRank(code), code);
-        shown.insert(int(GameEngine::CardSuit(code)) * 16 + int(GameEngine::CardValue(code)));
+        shown.insert(int(GameEngine::SuitOf(code)) * 16 + int(GameEngine::CardOf(code)));
     }
     QCOMPARE(shown.size(), 52);
 }

@@ -17,32 +17,32 @@ private slots:
 void CommandsTest::deckBackBeforeTheFirstDealChangesOnlyTheDeck()
 {
     EngineFixture f;
-    f.engine.ChangeDeck(TDecks::dkBeach);
-    QCOMPARE(f.engine.DeckBack, TDecks::dkBeach);
-    QCOMPARE(f.table.cardz[6].deck, TDecks::dkBeach);
+    f.engine.ChangeDeck(CardBack::Beach);
+    QCOMPARE(f.engine.DeckBack, CardBack::Beach);
+    QCOMPARE(f.table.cardz[6].deck, CardBack::Beach);
     for (int slot = 1; slot <= 5; ++slot)
-        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
 }
 
 void CommandsTest::deckBackDuringAHandShowsOnFaceDownCards()
 {
     StackedFixture f;
     f.StackDeal(CodesOf("JH JD 5C 8S KH"));
-    f.engine.Cardz6Click();
-    f.engine.Cardz3Click();
+    f.engine.DealOrDraw();
+    f.engine.ChooseCard(3);
     f.table.calls.clear();
-    f.engine.ChangeDeck(TDecks::dkRoses);
+    f.engine.ChangeDeck(CardBack::Roses);
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, TDecks::dkRoses);
+        QCOMPARE(f.table.cardz[view].deck, CardBack::Roses);
     // Only the back changes: the faces stay as they are.
     QCOMPARE(f.table.calls, (std::vector<std::string>{"Deck1=15", "Deck2=15", "Deck3=15",
                                                       "Deck4=15", "Deck5=15", "Deck6=15"}));
     QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[2].showDeck);
 
     f.engine.NewGame(); // and after a new game the slots keep their empty places again
-    f.engine.ChangeDeck(TDecks::dkHand);
-    QCOMPARE(f.table.cardz[1].deck, TDecks::dk_NIL);
-    QCOMPARE(f.table.cardz[6].deck, TDecks::dkHand);
+    f.engine.ChangeDeck(CardBack::Hand);
+    QCOMPARE(f.table.cardz[1].deck, CardBack::Empty);
+    QCOMPARE(f.table.cardz[6].deck, CardBack::Hand);
 }
 
 void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash_data()

@@ -160,7 +160,7 @@ void DeckTest::takingPosition52WrapsAndReshuffles()
 void DeckTest::dealHandShowsFiveFacesAndTheChosenBack()
 {
     EngineFixture f;
-    f.engine.DeckBack = TDecks::dkRoses;
+    f.engine.DeckBack = CardBack::Roses;
     f.engine.FillDeck();
     f.engine.DeckPos = 3;
     f.engine.DealHand();
@@ -168,12 +168,12 @@ void DeckTest::dealHandShowsFiveFacesAndTheChosenBack()
         const CardCode code = slot + 2;
         QCOMPARE(f.engine.Hand[slot], code);
         QCOMPARE(f.engine.EvalHand[slot], code);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardValue(code));
-        QCOMPARE(f.table.cardz[slot].suit, TCardSuit::csHearts);
+        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(code));
+        QCOMPARE(f.table.cardz[slot].suit, Suit::Hearts);
         QCOMPARE(f.table.cardz[slot].showDeck, false);
     }
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, TDecks::dkRoses);
+        QCOMPARE(f.table.cardz[view].deck, CardBack::Roses);
     QCOMPARE(f.engine.DeckPos, 8);
 }
 

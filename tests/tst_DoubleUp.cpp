@@ -24,9 +24,9 @@ void StartDoubleUp(StackedFixture& f, const QString& doubleUpCards)
         stack.push_back(card);
     f.engine.Bet = 2;
     f.StackDeal(stack);
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes};
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     f.table.boxes.clear();
 }
 } // namespace
@@ -50,7 +50,7 @@ private slots:
 void DoubleUpTest::dealLaysOutTheGamble()
 {
     StackedFixture f;
-    f.engine.DeckBack = TDecks::dkCastle;
+    f.engine.DeckBack = CardBack::Castle;
     StartDoubleUp(f, "9S 3H 4D 5C 6S");
     const GameEngine& e = f.engine;
     QVERIFY(e.InDouble && !e.InDraw);
@@ -64,12 +64,12 @@ void DoubleUpTest::dealLaysOutTheGamble()
     const std::vector<CardCode> cards = CodesOf("9S 3H 4D 5C 6S");
     for (int slot = 1; slot <= 5; ++slot) {
         QCOMPARE(e.Hand[slot], cards[std::size_t(slot - 1)]);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardValue(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
         QCOMPARE(f.table.cardz[slot].showDeck, slot > 1);
         QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::DoubleUpHints[slot - 1]));
-        QCOMPARE(f.table.cardz[slot].deck, TDecks::dkCastle);
+        QCOMPARE(f.table.cardz[slot].deck, CardBack::Castle);
     }
-    f.engine.CardzMouseMove();
+    f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
     QCOMPARE(f.table.cardz[2].cursor, CursorIndex::Nop);
 }
@@ -96,7 +96,7 @@ void DoubleUpTest::pickAgainstTheDealer()
     StackedFixture f;
     StartDoubleUp(f, cards);
     f.table.answers = {BoxAnswer::No};
-    f.engine.CardzClick(pick);
+    f.engine.ChooseCard(pick);
     QCOMPARE(f.table.boxes, std::vector<std::string>{wins ? Offer(200) : "!" + S(GameTexts::YouLost)});
     QCOMPARE(f.engine.Cash, 98 + (wins ? 200 : 0));
     QVERIFY(!f.engine.InDouble);
@@ -107,7 +107,7 @@ void DoubleUpTest::wonPickOffersAgainAndNoCollects()
     StackedFixture f;
     StartDoubleUp(f, "5S 9H 2D 3D 4C");
     f.table.answers = {BoxAnswer::No};
-    f.engine.Cardz2Click();
+    f.engine.ChooseCard(2);
     QCOMPARE(f.table.payout, S("$200"));
     for (int slot = 1; slot <= 5; ++slot) {
         QVERIFY(!f.table.cardz[slot].showDeck); // the three not picked are shown too
@@ -124,7 +124,7 @@ void DoubleUpTest::lostPickRevealsTheCardsThenSaysSo()
     StackedFixture f;
     StartDoubleUp(f, "5S 4H 2D 3D 9C");
     f.table.calls.clear();
-    f.engine.Cardz3Click();
+    f.engine.ChooseCard(3);
     const auto& calls = f.table.calls;
     const auto message = std::find(calls.begin(), calls.end(), "Message=" + S(GameTexts::YouLost));
     QVERIFY(message != calls.end());
@@ -142,12 +142,12 @@ void DoubleUpTest::chainOfDoublesMultipliesThePayout()
     // A $2 win (jacks at $1) doubled three times offers $16.
     StackedFixture f;
     f.StackDeal(CodesOf("JH JD 5C 8S 2H  2S 3H 9D 8D 7C  2C 4H 9S 8C 7H  3S 5H 9H 6C 7D"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes, BoxAnswer::Yes, BoxAnswer::Yes, BoxAnswer::No};
-    f.engine.Cardz6Click();
-    f.engine.Cardz2Click();
-    f.engine.Cardz2Click();
-    f.engine.Cardz2Click();
+    f.engine.DealOrDraw();
+    f.engine.ChooseCard(2);
+    f.engine.ChooseCard(2);
+    f.engine.ChooseCard(2);
     QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(2), Offer(4), Offer(8), Offer(16)}));
     QCOMPARE(f.engine.Cash, 99 + 16);
 }
@@ -158,11 +158,11 @@ void DoubleUpTest::shutOfferAfterAPickCollects()
     StackedFixture f;
     StartDoubleUp(f, "5S 9H 2D 3D 4C");
     f.table.answers = {BoxAnswer::None};
-    f.engine.Cardz2Click();
+    f.engine.ChooseCard(2);
     QVERIFY(!f.engine.InDouble);
     QCOMPARE(f.engine.Cash, 98 + 200);
     const std::size_t boxes = f.table.boxes.size();
-    f.engine.Cardz2Click();
+    f.engine.ChooseCard(2);
     QCOMPARE(f.table.boxes.size(), boxes);
     QCOMPARE(f.engine.Cash, 98 + 200);
 }
@@ -174,8 +174,8 @@ void DoubleUpTest::deckAndSlot1DoNothingDuringTheGamble()
     f.engine.NewGame();
     f.engine.InDouble = true; // back into the gamble, with GameStarted cleared
     const std::size_t calls = f.table.calls.size();
-    f.engine.Cardz6Click();
-    f.engine.Cardz1Click();
+    f.engine.DealOrDraw();
+    f.engine.ChooseCard(1);
     QCOMPARE(f.table.calls.size(), calls);
     QVERIFY(f.engine.GameStarted);
 }
@@ -207,7 +207,7 @@ void DoubleUpTest::newGameDuringTheGambleDropsThePayout()
     for (int slot = 1; slot <= 5; ++slot)
         QVERIFY(f.table.cardz[slot].showDeck);
     const std::size_t calls = f.table.calls.size();
-    f.engine.Cardz2Click(); // no longer a pick
+    f.engine.ChooseCard(2); // no longer a pick
     QCOMPARE(f.table.calls.size(), calls);
 }
 

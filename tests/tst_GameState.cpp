@@ -19,7 +19,7 @@ void GameStateTest::startUpGivesTheStartState()
 {
     EngineFixture f;
     const GameEngine& e = f.engine;
-    QCOMPARE(e.DeckBack, TDecks::dkDefault);
+    QCOMPARE(e.DeckBack, CardBack::Default);
     QCOMPARE(e.Bet, 1);
     QCOMPARE(e.Cash, 100);
     QCOMPARE(e.Payout, 0);
@@ -31,7 +31,7 @@ void GameStateTest::startUpGivesTheStartState()
         QCOMPARE(e.Hand[slot], 0);
         QVERIFY(!e.Held[slot]);
         QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
     }
     // A new game writes the bare numbers, without "$".
     QCOMPARE(f.table.cash, std::string("100"));
@@ -46,7 +46,7 @@ void GameStateTest::newGameResetsTheTableButKeepsStakeAndBack()
     EngineFixture f;
     GameEngine& e = f.engine;
     e.Bet = 5;
-    e.DeckBack = TDecks::dkCastle;
+    e.DeckBack = CardBack::Castle;
     e.FillDeck();
     e.ShuffleDeck();
     e.DeckPos = 30;
@@ -67,14 +67,14 @@ void GameStateTest::newGameResetsTheTableButKeepsStakeAndBack()
     QCOMPARE(e.DeckPos, 1);
     QVERIFY(!e.InDraw && !e.GameStarted && !e.InDouble);
     QCOMPARE(e.Bet, 5);
-    QCOMPARE(e.DeckBack, TDecks::dkCastle);
+    QCOMPARE(e.DeckBack, CardBack::Castle);
     QVERIFY(e.DeckCards == deck);
     QVERIFY(e.Hand == hand);
     QVERIFY(f.table.LitRows().empty());
-    QCOMPARE(f.table.cardz[6].deck, TDecks::dkCastle); // the deck view keeps its back
+    QCOMPARE(f.table.cardz[6].deck, CardBack::Castle); // the deck view keeps its back
     for (int slot = 1; slot <= 5; ++slot) {
         QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
     }
     for (const std::string& call : f.table.calls)
         QVERIFY2(call.rfind("Status", 0) != 0 && call.rfind("Bet", 0) != 0, call.c_str());

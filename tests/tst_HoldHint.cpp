@@ -58,7 +58,7 @@ void HoldHintTest::turnsTheTableToTheBestHold()
     QFETCH(QString, status);
     StackedFixture f;
     f.StackDeal(CodesOf(deal));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QVERIFY(f.engine.InDraw);
 
     Strategy::AnalysisTables tables;
@@ -77,15 +77,15 @@ void HoldHintTest::playerCanStillChangeTheHold()
 {
     StackedFixture f;
     f.StackDeal(CodesOf("JH 5C JD 8S KH"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     Strategy::AnalysisTables tables;
     Strategy::HoldHint hint(tables);
     QVERIFY(hint.Show(f.engine, f.table));
-    f.engine.CardzClick(5); // keep the king too
+    f.engine.ChooseCard(5); // keep the king too
     QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
     QVERIFY(hint.Show(f.engine, f.table)); // and ask again
     QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QVERIFY(!f.engine.InDraw);
     QCOMPARE(f.engine.Hand[1], CodeOf("JH"));
     QCOMPARE(f.engine.Hand[3], CodeOf("JD"));
@@ -98,7 +98,7 @@ void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
     f.engine.Cash = 0;
     f.table.answers = {BoxAnswer::Yes};
     f.StackDeal(CodesOf("TS JS QS KS 4H"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QVERIFY(f.engine.InDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
     Strategy::AnalysisTables tables;
@@ -122,13 +122,13 @@ void HoldHintTest::doesNothingOutsideTheDraw()
     };
     unchanged("before the first deal");
     f.StackDeal(CodesOf("AH KH QH JH TH"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes}; // the royal wins: take the double-up
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QVERIFY(f.engine.InDouble);
     unchanged("during the double-up");
     f.table.answers = {BoxAnswer::No};
-    f.engine.Cardz2Click();
+    f.engine.ChooseCard(2);
     QVERIFY(!f.engine.InDouble && !f.engine.InDraw);
     unchanged("after the hand");
 }

@@ -1,5 +1,5 @@
 // The window as the player first sees it.
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@ private slots:
 
 void MainWindowStartUpTest::opensWithTheStartState()
 {
-    TForm1 form;
+    TableWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.size(), QSize(402, 302));
@@ -50,7 +50,7 @@ void MainWindowStartUpTest::tableControlsStandInTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    TForm1 form;
+    TableWindow form;
     const QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);

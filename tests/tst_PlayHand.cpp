@@ -41,9 +41,9 @@ void PlayHandTest::dealStakesTheHandAndLightsItsRow()
 {
     StackedFixture f;
     f.engine.Bet = 5;
-    f.engine.DeckBack = TDecks::dkRobot;
+    f.engine.DeckBack = CardBack::Robot;
     f.StackDeal(CodesOf("JH JD 5C 8S KH"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
 
     const GameEngine& e = f.engine;
     QVERIFY(e.GameStarted && e.InDraw && !e.InDouble);
@@ -60,24 +60,24 @@ void PlayHandTest::dealStakesTheHandAndLightsItsRow()
         QCOMPARE(e.Hand[slot], dealt[std::size_t(slot - 1)]);
         QVERIFY(e.Held[slot]);
         QVERIFY(!f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardValue(e.Hand[slot]));
-        QCOMPARE(f.table.cardz[slot].suit, GameEngine::CardSuit(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].suit, GameEngine::SuitOf(e.Hand[slot]));
     }
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, TDecks::dkRobot);
+        QCOMPARE(f.table.cardz[view].deck, CardBack::Robot);
 }
 
 void PlayHandTest::noMoneyAndYesStartsANewGameWithTheDealtHand()
 {
     StackedFixture f;
     f.engine.Cash = 0;
-    f.engine.DeckBack = TDecks::dkShell;
+    f.engine.DeckBack = CardBack::Shell;
     f.table.answers = {BoxAnswer::Yes};
     // After the new game the draw starts again at position 1 of the same deck, where the
     // dealt cards lie: it must pass over them.
     f.StackDeal(CodesOf("2H 2D 9C 4S KH"));
     f.engine.DeckPos = 1;
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
 
     const GameEngine& e = f.engine;
     QCOMPARE(f.table.boxes, std::vector<std::string>{"?" + S(GameTexts::NoMoneyLeft)});
@@ -92,17 +92,17 @@ void PlayHandTest::noMoneyAndYesStartsANewGameWithTheDealtHand()
     QVERIFY(e.InDraw && !e.GameStarted);
     for (int slot = 1; slot <= 5; ++slot) {
         QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, TDecks::dk_NIL);
+        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
         QVERIFY(e.Held[slot]);
     }
     // A click shows the card and keeps it; a second turns it down for replacement.
-    f.engine.Cardz1Click();
+    f.engine.ChooseCard(1);
     QVERIFY(!f.table.cardz[1].showDeck && e.Held[1]);
-    f.engine.Cardz1Click();
+    f.engine.ChooseCard(1);
     QVERIFY(f.table.cardz[1].showDeck && !e.Held[1]);
-    f.engine.Cardz2Click(); // shown and kept
+    f.engine.ChooseCard(2); // shown and kept
 
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     for (int slot = 1; slot <= 5; ++slot)
         QVERIFY(!f.table.cardz[slot].showDeck);
     QCOMPARE(e.Hand[2], CodeOf("2D"));
@@ -123,7 +123,7 @@ void PlayHandTest::noMoneyAndAnyOtherAnswerClosesTheWindow()
     StackedFixture f;
     f.engine.Cash = -4;
     f.table.answers = {answer};
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QVERIFY(f.table.closed);
     QCOMPARE(f.table.boxes.size(), std::size_t{1});
     QVERIFY(!f.engine.InDraw);
@@ -136,7 +136,7 @@ void PlayHandTest::tooLittleMoneyRefusesTheStake()
     f.engine.Cash = 3;
     f.engine.Bet = 5;
     f.StackDeal(CodesOf("AH AD AC AS KH"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes,
              std::vector<std::string>{"!Sorry... but you don't have $5.\r\rChange your bet, then try again."});
     QCOMPARE(f.engine.Cash, 3);
@@ -150,10 +150,10 @@ void PlayHandTest::tooLittleMoneyRefusesTheStake()
         QVERIFY(!f.table.cardz[slot].showDeck); // dealt, out of play
 
     const std::size_t calls = f.table.calls.size();
-    f.engine.Cardz3Click();
+    f.engine.ChooseCard(3);
     QCOMPARE(f.table.calls.size(), calls);
 
-    f.engine.Cardz6Click(); // deals afresh and refuses again
+    f.engine.DealOrDraw(); // deals afresh and refuses again
     QCOMPARE(f.table.boxes.size(), std::size_t{2});
 }
 
@@ -161,15 +161,15 @@ void PlayHandTest::holdsDecideWhatTheDrawReplaces()
 {
     StackedFixture f;
     f.StackDeal(CodesOf("QH QD 5C 8S 2H 9C QS 3D"));
-    f.engine.Cardz6Click();
-    f.engine.Cardz3Click();
-    f.engine.Cardz5Click();
-    f.engine.Cardz4Click();
-    f.engine.Cardz4Click(); // turned twice: kept after all
+    f.engine.DealOrDraw();
+    f.engine.ChooseCard(3);
+    f.engine.ChooseCard(5);
+    f.engine.ChooseCard(4);
+    f.engine.ChooseCard(4); // turned twice: kept after all
     QVERIFY(!f.engine.Held[3] && !f.engine.Held[5] && f.engine.Held[4]);
     QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[4].showDeck);
     f.table.answers = {BoxAnswer::No};
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
 
     const GameEngine& e = f.engine;
     // Replacements come from the deck in slot order.
@@ -187,9 +187,9 @@ void PlayHandTest::drawWithoutAWinShowsNoBox()
 {
     StackedFixture f;
     f.StackDeal(CodesOf("JH JD 5C 8S 2H 9C 4S 3D"));
-    f.engine.Cardz6Click();
-    f.engine.Cardz1Click(); // breaks the pair of jacks
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
+    f.engine.ChooseCard(1); // breaks the pair of jacks
+    f.engine.DealOrDraw();
     QVERIFY(f.table.boxes.empty());
     QVERIFY(f.table.LitRows().empty());
     QCOMPARE(f.engine.Payout, 0);
@@ -210,9 +210,9 @@ void PlayHandTest::winIsOfferedAndCollected()
     StackedFixture f;
     f.engine.Bet = 2;
     f.StackDeal(CodesOf("KH KD KC 2S 2H"));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     f.table.answers = {answer};
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $100\r\rWould you like to double it?"});
     QCOMPARE(f.engine.Cash, 98 + 100);
     QCOMPARE(f.table.cash, S("$198"));
@@ -228,7 +228,7 @@ void PlayHandTest::slotClicksOutsideADealDoNothing()
     StackedFixture f;
     const std::size_t calls = f.table.calls.size();
     for (int slot = 1; slot <= 5; ++slot)
-        f.engine.CardzClick(slot);
+        f.engine.ChooseCard(slot);
     QCOMPARE(f.table.calls.size(), calls);
 }
 
@@ -236,11 +236,11 @@ void PlayHandTest::mouseOverASlotFollowsTheState()
 {
     StackedFixture f;
     f.table.status = "something else";
-    f.engine.CardzMouseMove();
+    f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
     QCOMPARE(f.table.cardz[3].cursor, CursorIndex::Nop);
-    f.engine.Cardz6Click();
-    f.engine.CardzMouseMove();
+    f.engine.DealOrDraw();
+    f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
     for (int slot = 1; slot <= 5; ++slot)
         QCOMPARE(f.table.cardz[slot].cursor, CursorIndex::Hand);
@@ -251,7 +251,7 @@ void PlayHandTest::stakeSaturatesForAnyRestoredBet()
 {
     StackedFixture f;
     f.engine.Bet = std::numeric_limits<std::int32_t>::min();
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     QCOMPARE(f.engine.Cash, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -261,8 +261,8 @@ void PlayHandTest::nonPositivePayoutIsALoss()
     StackedFixture f;
     f.engine.Bet = 0;
     f.StackDeal(CodesOf("AH AD AC AS KH"));
-    f.engine.Cardz6Click();
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
+    f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes, std::vector<std::string>{"!Sorry... You Lost!"});
     QCOMPARE(f.table.payout, S("$0"));
     QCOMPARE(f.engine.Cash, 100);

@@ -19,11 +19,11 @@ struct RecordedFixture : StackedFixture {
     void Play(const QString& deal, const std::vector<int>& discards, std::deque<BoxAnswer> answers)
     {
         StackDeal(CodesOf(deal));
-        engine.Cardz6Click();
+        engine.DealOrDraw();
         for (const int slot : discards)
-            engine.CardzClick(slot);
+            engine.ChooseCard(slot);
         table.answers = std::move(answers);
-        engine.Cardz6Click();
+        engine.DealOrDraw();
     }
 };
 } // namespace
@@ -100,7 +100,7 @@ void PlayRecorderTest::doubleUpsTakenWonAndLost()
         f.Play("JH 5C JD 8S KH", {2, 4, 5}, std::deque<BoxAnswer>(8, BoxAnswer::Yes));
         drawWins += f.engine.InDouble ? f.engine.Payout : 0;
         while (f.engine.InDouble)
-            f.engine.CardzClick(2);
+            f.engine.ChooseCard(2);
     }
     const PlayFigures& figures = f.figures();
     QCOMPARE(figures.hands, 40);

@@ -14,9 +14,9 @@ void DealAndDiscard(StackedFixture& f, const QString& deal, int stake, const QSt
 {
     f.engine.ChangeBet(stake);
     f.StackDeal(CodesOf(deal));
-    f.engine.Cardz6Click();
+    f.engine.DealOrDraw();
     for (const QString& slot : discards.split(' ', Qt::SkipEmptyParts))
-        f.engine.CardzClick(slot.toInt());
+        f.engine.ChooseCard(slot.toInt());
 }
 } // namespace
 

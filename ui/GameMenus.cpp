@@ -11,27 +11,27 @@ namespace {
 struct DeckItemInfo {
     const char* name;
     const char* caption;
-    TDecks deck;
+    CardBack deck;
 };
 
 // Menu order; the second column begins at "&9 - Rhombus".
 constexpr DeckItemInfo DeckItemInfos[GameMenus::DeckItemCount] = {
-    {"MnuBeach1", "&1 - Beach", TDecks::dkBeach},
-    {"MnuCastle1", "&2 - Castle", TDecks::dkCastle},
-    {"MnuFishes1", "&3 - Fishes1", TDecks::dkFishes1},
-    {"MnuFishes2", "&4 - Fishes2", TDecks::dkFishes2},
-    {"MnuHand1", "&5 - Hand", TDecks::dkHand},
-    {"MnuLeaves1", "&6 - Leaves1", TDecks::dkLeaves1},
-    {"MnuLeaves2", "&7 - Leaves2", TDecks::dkLeaves2},
-    {"MnuMusic1", "&8 - Music", TDecks::dkMusic},
-    {"MnuRhombus1", "&9 - Rhombus", TDecks::dkRhombus},
-    {"MnuDefault1", "&0 - Default", TDecks::dkDefault},
-    {"MnuRobot1", "&A - Robot", TDecks::dkRobot},
-    {"MnuRoses1", "&B - Roses", TDecks::dkRoses},
-    {"MnuShell1", "&C - Shell", TDecks::dkShell},
-    {"MnuStandard1", "&D - Standard1", TDecks::dkStandard1},
-    {"MnuStandard2", "&E - Standard2", TDecks::dkStandard2},
-    {"MnuStandard3", "&F - Standard3", TDecks::dkStandard3},
+    {"MnuBeach1", "&1 - Beach", CardBack::Beach},
+    {"MnuCastle1", "&2 - Castle", CardBack::Castle},
+    {"MnuFishes1", "&3 - Fishes1", CardBack::Fishes1},
+    {"MnuFishes2", "&4 - Fishes2", CardBack::Fishes2},
+    {"MnuHand1", "&5 - Hand", CardBack::Hand},
+    {"MnuLeaves1", "&6 - Leaves1", CardBack::Leaves1},
+    {"MnuLeaves2", "&7 - Leaves2", CardBack::Leaves2},
+    {"MnuMusic1", "&8 - Music", CardBack::Music},
+    {"MnuRhombus1", "&9 - Rhombus", CardBack::Rhombus},
+    {"MnuDefault1", "&0 - Default", CardBack::Default},
+    {"MnuRobot1", "&A - Robot", CardBack::Robot},
+    {"MnuRoses1", "&B - Roses", CardBack::Roses},
+    {"MnuShell1", "&C - Shell", CardBack::Shell},
+    {"MnuStandard1", "&D - Standard1", CardBack::Standard1},
+    {"MnuStandard2", "&E - Standard2", CardBack::Standard2},
+    {"MnuStandard3", "&F - Standard3", CardBack::Standard3},
 };
 constexpr int RowsPerColumn = 8;
 
@@ -54,62 +54,62 @@ void AddSeparator(QMenu* menu, const char* name)
 
 GameMenus::GameMenus(QWidget* owner) : QObject(owner)
 {
-    OptMenu1 = new QMenu(owner);
-    OptMenu1->setObjectName("OptMenu1");
-    New1 = AddCommand(OptMenu1, "New1", "&New", "New Game");
-    AddSeparator(OptMenu1, "Separatore3");
-    Open1 = AddCommand(OptMenu1, "Open1", "&Restore Game... ", "Load Old Game");
-    SaveGame1 = AddCommand(OptMenu1, "SaveGame1", "&Backup Game", "Save Game");
-    AddSeparator(OptMenu1, "Separatore2");
+    optionMenu = new QMenu(owner);
+    optionMenu->setObjectName("OptMenu1");
+    newGame = AddCommand(optionMenu, "New1", "&New", "New Game");
+    AddSeparator(optionMenu, "Separatore3");
+    restoreGame = AddCommand(optionMenu, "Open1", "&Restore Game... ", "Load Old Game");
+    backupGame = AddCommand(optionMenu, "SaveGame1", "&Backup Game", "Save Game");
+    AddSeparator(optionMenu, "Separatore2");
 
-    DeckPictureMenu = new QMenu("&Deck Picture", OptMenu1);
-    DeckPictureMenu->setObjectName("DeckPictureMenu");
-    DeckPicture1 = OptMenu1->addMenu(DeckPictureMenu);
-    DeckPicture1->setObjectName("DeckPicture1");
-    DeckPicture1->setStatusTip("Change Deck Back Picture");
+    deckPictureMenu = new QMenu("&Deck Picture", optionMenu);
+    deckPictureMenu->setObjectName("DeckPictureMenu");
+    deckPictureItem = optionMenu->addMenu(deckPictureMenu);
+    deckPictureItem->setObjectName("DeckPicture1");
+    deckPictureItem->setStatusTip("Change Deck Back Picture");
     deckGroup_ = new QActionGroup(this);
-    QList<QAction*> deckItems;
+    QList<QAction*> columnItems;
     for (int i = 0; i < DeckItemCount; ++i) {
         auto* item = new QAction(QString::fromUtf8(DeckItemInfos[i].caption), this);
         item->setObjectName(DeckItemInfos[i].name);
         item->setCheckable(true);
         item->setData(static_cast<int>(DeckItemInfos[i].deck));
         deckGroup_->addAction(item);
-        DeckItems[std::size_t(i)] = item;
-        deckItems.append(item);
+        deckItems[std::size_t(i)] = item;
+        columnItems.append(item);
     }
-    DeckItem(TDecks::dkDefault)->setChecked(true);
-    DeckColumns = new ColumnMenuAction(deckItems, RowsPerColumn, DeckPictureMenu);
-    DeckPictureMenu->addAction(DeckColumns);
+    DeckItem(CardBack::Default)->setChecked(true);
+    deckColumns = new ColumnMenuAction(columnItems, RowsPerColumn, deckPictureMenu);
+    deckPictureMenu->addAction(deckColumns);
 
-    HelpMenu = new QMenu("&Help", OptMenu1);
-    HelpMenu->setObjectName("HelpMenu");
-    Bet2 = OptMenu1->addMenu(HelpMenu);
-    Bet2->setObjectName("Bet2");
-    Bet2->setStatusTip("Help Menu");
-    Rules1 = AddCommand(HelpMenu, "Rules1", "&Contents", "Contents");
-    AddSeparator(HelpMenu, "None1");
-    About1 = AddCommand(HelpMenu, "About1", "&About...", ProgramTitles::AboutHint);
-    Trainer1 = AddCommand(OptMenu1, "Trainer1", "&Trainer",
+    helpMenu = new QMenu("&Help", optionMenu);
+    helpMenu->setObjectName("HelpMenu");
+    helpMenuItem = optionMenu->addMenu(helpMenu);
+    helpMenuItem->setObjectName("Bet2");
+    helpMenuItem->setStatusTip("Help Menu");
+    helpContents = AddCommand(helpMenu, "Rules1", "&Contents", "Contents");
+    AddSeparator(helpMenu, "None1");
+    about = AddCommand(helpMenu, "About1", "&About...", ProgramTitles::AboutHint);
+    trainer = AddCommand(optionMenu, "Trainer1", "&Trainer",
                           "Question a hold worth less than the best before the draw");
-    Trainer1->setCheckable(true);
-    Statistics1 = AddCommand(OptMenu1, "Statistics1", "&Statistics...",
+    trainer->setCheckable(true);
+    statistics = AddCommand(optionMenu, "Statistics1", "&Statistics...",
                              "This session's and all your play's figures");
-    AddSeparator(OptMenu1, "Separatore1");
-    Exit1 = AddCommand(OptMenu1, "Exit1", "E&xit", ProgramTitles::ExitHint);
+    AddSeparator(optionMenu, "Separatore1");
+    exitGame = AddCommand(optionMenu, "Exit1", "E&xit", ProgramTitles::ExitHint);
 
-    BetMenu1 = new QMenu(owner);
-    BetMenu1->setObjectName("BetMenu1");
+    stakeMenu = new QMenu(owner);
+    stakeMenu->setObjectName("BetMenu1");
     betGroup_ = new QActionGroup(this);
-    for (std::size_t i = 0; i < BetItems.size(); ++i) {
-        QAction* item = BetMenu1->addAction(BetCaptions[i]);
+    for (std::size_t i = 0; i < stakeItems.size(); ++i) {
+        QAction* item = stakeMenu->addAction(BetCaptions[i]);
         item->setObjectName(QString("BetMnu%1").arg(i + 1));
         item->setCheckable(true);
         item->setData(Stakes[i]);
         betGroup_->addAction(item);
-        BetItems[i] = item;
+        stakeItems[i] = item;
     }
-    BetItems[0]->setChecked(true);
+    stakeItems[0]->setChecked(true);
 }
 
 QMenu* GameMenus::DesktopTrayMenu()
@@ -118,14 +118,14 @@ QMenu* GameMenus::DesktopTrayMenu()
         return desktopTrayMenu_;
     // The items themselves are shared, so their checks, enabled states and handlers are
     // the option menu's; only the submenus are the tray's own.
-    desktopTrayMenu_ = new QMenu(OptMenu1->parentWidget());
+    desktopTrayMenu_ = new QMenu(optionMenu->parentWidget());
     desktopTrayMenu_->setObjectName("DesktopTrayMenu");
-    for (QAction* item : OptMenu1->actions()) {
-        if (item == DeckPicture1) {
-            QMenu* decks = desktopTrayMenu_->addMenu(DeckPicture1->text());
-            decks->addActions(QList<QAction*>(DeckItems.begin(), DeckItems.end()));
-        } else if (item == Bet2) {
-            desktopTrayMenu_->addMenu(Bet2->text())->addActions(HelpMenu->actions());
+    for (QAction* item : optionMenu->actions()) {
+        if (item == deckPictureItem) {
+            QMenu* decks = desktopTrayMenu_->addMenu(deckPictureItem->text());
+            decks->addActions(QList<QAction*>(deckItems.begin(), deckItems.end()));
+        } else if (item == helpMenuItem) {
+            desktopTrayMenu_->addMenu(helpMenuItem->text())->addActions(helpMenu->actions());
         } else {
             desktopTrayMenu_->addAction(item);
         }
@@ -133,15 +133,15 @@ QMenu* GameMenus::DesktopTrayMenu()
     return desktopTrayMenu_;
 }
 
-QAction* GameMenus::DeckItem(TDecks deck) const
+QAction* GameMenus::DeckItem(CardBack deck) const
 {
-    for (QAction* item : DeckItems)
+    for (QAction* item : deckItems)
         if (DeckOf(item) == deck)
             return item;
     return nullptr;
 }
 
-TDecks GameMenus::DeckOf(const QAction* item)
+CardBack GameMenus::DeckOf(const QAction* item)
 {
-    return static_cast<TDecks>(item->data().toInt());
+    return static_cast<CardBack>(item->data().toInt());
 }

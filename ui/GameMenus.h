@@ -2,7 +2,7 @@
 // bet menu, item by item, with the names the window's handlers know them by.
 #pragma once
 
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 
 #include <QObject>
 #include <array>
@@ -22,27 +22,27 @@ public:
 
     explicit GameMenus(QWidget* owner);
 
-    QMenu* OptMenu1 = nullptr;
-    QMenu* BetMenu1 = nullptr;
-    QMenu* DeckPictureMenu = nullptr; // behind DeckPicture1
-    QMenu* HelpMenu = nullptr;        // behind Bet2
+    QMenu* optionMenu = nullptr;
+    QMenu* stakeMenu = nullptr;
+    QMenu* deckPictureMenu = nullptr; // behind deckPictureItem
+    QMenu* helpMenu = nullptr;        // behind helpMenuItem
 
-    QAction* New1 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* SaveGame1 = nullptr;
-    QAction* DeckPicture1 = nullptr;
-    QAction* Bet2 = nullptr;
-    QAction* Rules1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* Trainer1 = nullptr; // checkable
-    QAction* Statistics1 = nullptr;
-    QAction* Exit1 = nullptr;
-    ColumnMenuAction* DeckColumns = nullptr;
+    QAction* newGame = nullptr;
+    QAction* restoreGame = nullptr;
+    QAction* backupGame = nullptr;
+    QAction* deckPictureItem = nullptr;
+    QAction* helpMenuItem = nullptr;
+    QAction* helpContents = nullptr;
+    QAction* about = nullptr;
+    QAction* trainer = nullptr; // checkable
+    QAction* statistics = nullptr;
+    QAction* exitGame = nullptr;
+    ColumnMenuAction* deckColumns = nullptr;
 
     // The sixteen deck-back items (MnuBeach1 ... MnuStandard3) in menu order, and the
     // four stakes (BetMnu1 ... BetMnu4).
-    std::array<QAction*, DeckItemCount> DeckItems{};
-    std::array<QAction*, 4> BetItems{};
+    std::array<QAction*, DeckItemCount> deckItems{};
+    std::array<QAction*, 4> stakeItems{};
 
     // The option menu as a tray over the session bus shows it: the same items, with the
     // deck backs as sixteen radio items in place of their two columns, which are a widget
@@ -50,8 +50,8 @@ public:
     QMenu* DesktopTrayMenu();
 
     // The item that chooses a back, or none for the backs the menu does not offer.
-    QAction* DeckItem(TDecks deck) const;
-    static TDecks DeckOf(const QAction* item);
+    QAction* DeckItem(CardBack deck) const;
+    static CardBack DeckOf(const QAction* item);
 
 private:
     QActionGroup* deckGroup_ = nullptr;

@@ -1,24 +1,24 @@
 // The table without the mouse: keys that give the clicks a player would, the hint, and
 // the names a screen reader says for each control.
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include "AccessibleFactory.h"
 #include "FlatButton.h"
 #include "HoldHint.h"
-#include "OrvCardz.h"
+#include "CardView.h"
 
 #include "WindowAccessible.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-void TForm1::SetUpAccess()
+void TableWindow::SetUpAccess()
 {
     // The window takes the keys itself: no control of the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     analysisTables_ = std::make_unique<Strategy::AnalysisTables>();
     hint_ = std::make_unique<Strategy::HoldHint>(*analysisTables_);
-    InstallAccessibleInterface<TForm1, WindowAccessible>();
+    InstallAccessibleInterface<TableWindow, WindowAccessible>();
 
     for (FlatButton* button : findChildren<FlatButton*>())
         button->setAccessibleName(button->toolTip());
@@ -27,25 +27,25 @@ void TForm1::SetUpAccess()
             return game_.InDraw && game_.Held[slot] ? QStringLiteral("held") : QString();
         });
     cardz_[DeckView]->setAccessibleName(QStringLiteral("Deck"));
-    BarImage1->setAccessibleName(QStringLiteral("Title bar")); // its hint says: "Move"
+    titleBar_->setAccessibleName(QStringLiteral("Title bar")); // its hint says: "Move"
     for (int row = 1; row <= 9; ++row)
         SpeakPayRow(row, false);
-    SpeakAmount(CashLabel1, "Cash");
-    SpeakAmount(PayoutLabel1, "Payout");
+    SpeakAmount(cash_, "Cash");
+    SpeakAmount(payout_, "Payout");
 }
 
-void TForm1::SpeakPayRow(int row, bool lit)
+void TableWindow::SpeakPayRow(int row, bool lit)
 {
     QLabel* label = payRows_[row];
     label->setAccessibleName(lit ? label->text() + QStringLiteral(", lit") : label->text());
 }
 
-void TForm1::SpeakAmount(QLabel* label, const char* what)
+void TableWindow::SpeakAmount(QLabel* label, const char* what)
 {
     label->setAccessibleName(QStringLiteral("%1: %2").arg(QLatin1String(what), label->text()));
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void TableWindow::keyPressEvent(QKeyEvent* event)
 {
     // Plain keys only, and one action per press however long the key is held.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -59,7 +59,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     case Qt::Key_3:
     case Qt::Key_4:
     case Qt::Key_5:
-        game_.CardzClick(event->key() - Qt::Key_0);
+        game_.ChooseCard(event->key() - Qt::Key_0);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -70,14 +70,14 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         ShowHint();
         break;
     case Qt::Key_F1:
-        Rules1Click();
+        ShowHelpContents();
         break;
     case Qt::Key_F10:
-        MenuBtn1->OpenDropdown();
+        menuButton_->OpenDropdown();
         break;
     case Qt::Key_B:
-        if (BetBtn1->isEnabled())
-            BetBtn1->OpenDropdown();
+        if (stakeButton_->isEnabled())
+            stakeButton_->OpenDropdown();
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -86,7 +86,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TForm1::ShowHint()
+void TableWindow::ShowHint()
 {
     hint_->Show(game_, *this);
 }

@@ -1,7 +1,7 @@
 // The statistics' place in the window: the session's recorder on the game's events, the
 // lifetime figures and the trainer setting kept in the player's statistics file, and the
 // option menu's Statistics... window.
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include "AnalysisTables.h"
 #include "FittedNotice.h"
@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-void TForm1::LoadStatistics()
+void TableWindow::LoadStatistics()
 {
     statistics_ = std::make_unique<StatisticsStore>(StatisticsFile::DefaultPath());
     statistics_->Load();
@@ -62,7 +62,7 @@ void TForm1::LoadStatistics()
     game_.SetEvents(recorder_.get());
 }
 
-void TForm1::ShowStatisticsTrouble()
+void TableWindow::ShowStatisticsTrouble()
 {
     if (statisticsWindow_)
         statisticsWindow_->ShowWhyFiguresNotKept(statistics_->WhyNotKept());
@@ -72,24 +72,24 @@ void TForm1::ShowStatisticsTrouble()
     // The game plays on; the notice stays in view until the next deal, in front of the
     // hand's own texts, which take the line again then.
     if (!statusNoticeShown_)
-        statusBehindNotice_ = Label10->text();
+        statusBehindNotice_ = status_->text();
     statusNoticeShown_ = true;
     const QString shown =
-        FittedNotice(*notice, Label10->fontMetrics(), Label10->contentsRect().width());
-    Label10->setText(shown);
-    Label10->setToolTip(shown == notice->text ? QString() : notice->text);
+        FittedNotice(*notice, status_->fontMetrics(), status_->contentsRect().width());
+    status_->setText(shown);
+    status_->setToolTip(shown == notice->text ? QString() : notice->text);
 }
 
-void TForm1::ReleaseStatusNotice()
+void TableWindow::ReleaseStatusNotice()
 {
     if (!statusNoticeShown_)
         return;
     statusNoticeShown_ = false;
-    Label10->setToolTip({});
-    Label10->setText(statusBehindNotice_);
+    status_->setToolTip({});
+    status_->setText(statusBehindNotice_);
 }
 
-void TForm1::HandEnded(const PlayedHand& hand)
+void TableWindow::HandEnded(const PlayedHand& hand)
 {
     statistics_->AddHand(hand);
     ShowStatisticsTrouble();
@@ -97,7 +97,7 @@ void TForm1::HandEnded(const PlayedHand& hand)
         statisticsWindow_->Refresh();
 }
 
-void TForm1::ResetLifetime()
+void TableWindow::ResetLifetime()
 {
     statistics_->ResetLifetime();
     ShowStatisticsTrouble();
@@ -105,13 +105,13 @@ void TForm1::ResetLifetime()
         statisticsWindow_->Refresh();
 }
 
-void TForm1::Statistics1Click()
+void TableWindow::ShowStatistics()
 {
     if (!statisticsWindow_) {
         statisticsWindow_ =
             new StatisticsWindow(*recorder_, statistics_->Lifetime(), *analysisTables_, this);
         connect(statisticsWindow_, &StatisticsWindow::LifetimeResetConfirmed, this,
-                &TForm1::ResetLifetime);
+                &TableWindow::ResetLifetime);
         statisticsWindow_->ShowWhyFiguresNotKept(statistics_->WhyNotKept());
         statisticsWindow_->PlaceBeside(frameGeometry());
     }
@@ -122,7 +122,7 @@ void TForm1::Statistics1Click()
 
 // Only the program's own hide (into the tray) takes the statistics window along: a minimize
 // by the window manager leaves it where it is, as any other window.
-void TForm1::hideEvent(QHideEvent* event)
+void TableWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous() && statisticsWindow_ && statisticsWindow_->isVisible()) {
@@ -131,7 +131,7 @@ void TForm1::hideEvent(QHideEvent* event)
     }
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TableWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!statisticsHiddenWithTable_)
@@ -155,7 +155,7 @@ void TForm1::showEvent(QShowEvent* event)
             activateWindow();
             return;
         }
-        const auto paintTable = [table = QPointer<TForm1>(this)] {
+        const auto paintTable = [table = QPointer<TableWindow>(this)] {
             if (table && !table->updatesEnabled())
                 table->setUpdatesEnabled(true);
         };

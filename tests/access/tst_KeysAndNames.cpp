@@ -7,8 +7,8 @@
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 #include "HoldValues.h"
-#include "MainForm.h"
-#include "OrvCardz.h"
+#include "TableWindow.h"
+#include "CardView.h"
 #include "Trainer.h"
 
 #include <QAccessible>
@@ -31,7 +31,7 @@ struct TableState {
     friend bool operator==(const TableState&, const TableState&) = default;
 };
 
-TableState StateOf(TForm1& form)
+TableState StateOf(TableWindow& form)
 {
     GameEngine& game = form.Game();
     TableState state{game.InDraw, game.InDouble, {}, {}, game.Cash, game.Payout,
@@ -59,7 +59,7 @@ QString CardName(CardCode code)
 }
 
 struct Table {
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer boxes{&form};
 
     Table()
@@ -67,7 +67,7 @@ struct Table {
         form.show();
         form.activateWindow();
     }
-    TCardz* Cardz(int view) { return form.findChild<TCardz*>(QString("Cardz%1").arg(view)); }
+    CardView* Cardz(int view) { return form.findChild<CardView*>(QString("Cardz%1").arg(view)); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&form, Qt::Key(key), modifiers);
@@ -273,7 +273,7 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
     GameEngine& game = table.form.Game();
     QVERIFY(!table.form.TrainerOn());
     if (trainer)
-        table.form.Menus().Trainer1->trigger();
+        table.form.Menus().trainer->trigger();
     QCOMPARE(table.form.TrainerOn(), trainer);
 
     Strategy::AnalysisTables tables;
@@ -301,8 +301,8 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
 void KeysAndNamesTest::menuAndHelpKeys()
 {
     Table table;
-    QMenu* options = table.form.Menus().OptMenu1;
-    QMenu* bets = table.form.Menus().BetMenu1;
+    QMenu* options = table.form.Menus().optionMenu;
+    QMenu* bets = table.form.Menus().stakeMenu;
     // A screen reader's press opens the two buttons' menus as a click does.
     QVERIFY(PressAsAScreenReader(table.form.findChild<FlatButton*>("MenuBtn1")));
     QTRY_VERIFY(options->isVisible());

@@ -19,10 +19,10 @@ QStringList Entries(const QMenu* menu)
 
 QWidget* ColumnsOf(GameMenus& menus)
 {
-    menus.OptMenu1->popup(QPoint(10, 10));
-    menus.DeckPictureMenu->popup(QPoint(200, 10));
-    QWidget* columns = menus.DeckPictureMenu->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* child : menus.DeckPictureMenu->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    menus.optionMenu->popup(QPoint(10, 10));
+    menus.deckPictureMenu->popup(QPoint(200, 10));
+    QWidget* columns = menus.deckPictureMenu->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : menus.deckPictureMenu->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (child->focusPolicy() == Qt::StrongFocus)
             columns = child;
     return columns;
@@ -45,17 +45,17 @@ void GameMenusTest::optionMenuItemByItem()
 {
     QWidget owner;
     GameMenus menus(&owner);
-    QCOMPARE(Entries(menus.OptMenu1),
+    QCOMPARE(Entries(menus.optionMenu),
              (QStringList{"New1:&New", "Separatore3:-", "Open1:&Restore Game... ",
                           "SaveGame1:&Backup Game", "Separatore2:-", "DeckPicture1:&Deck Picture",
                           "Bet2:&Help", "Trainer1:&Trainer", "Statistics1:&Statistics...", "Separatore1:-", "Exit1:E&xit"}));
-    QVERIFY(menus.Trainer1->isCheckable());
-    QVERIFY(!menus.Trainer1->isChecked()); // off at first
-    QCOMPARE(Entries(menus.HelpMenu),
+    QVERIFY(menus.trainer->isCheckable());
+    QVERIFY(!menus.trainer->isChecked()); // off at first
+    QCOMPARE(Entries(menus.helpMenu),
              (QStringList{"Rules1:&Contents", "None1:-", "About1:&About..."}));
-    QCOMPARE(menus.New1->statusTip(), QString("New Game"));
-    QCOMPARE(menus.Exit1->statusTip(), QString("Exit Quintaro 2.0"));
-    for (const QAction* action : menus.OptMenu1->actions())
+    QCOMPARE(menus.newGame->statusTip(), QString("New Game"));
+    QCOMPARE(menus.exitGame->statusTip(), QString("Exit Quintaro 2.0"));
+    for (const QAction* action : menus.optionMenu->actions())
         QVERIFY(action->shortcut().isEmpty());
 }
 
@@ -63,32 +63,32 @@ void GameMenusTest::deckPictureItemsInTwoColumnsOfEight()
 {
     QWidget owner;
     GameMenus menus(&owner);
-    QCOMPARE(menus.DeckPictureMenu->actions(), QList<QAction*>{menus.DeckColumns});
-    QCOMPARE(menus.DeckColumns->RowsPerColumn(), 8);
-    QCOMPARE(menus.DeckColumns->Items().size(), 16);
-    QCOMPARE(menus.DeckItems[0]->text(), QString("&1 - Beach"));
-    QCOMPARE(menus.DeckItems[8]->text(), QString("&9 - Rhombus"));     // heads column two
-    QCOMPARE(menus.DeckItems[15]->text(), QString("&F - Standard3"));
-    QCOMPARE(menus.DeckItem(TDecks::dkRhombus)->objectName(), QString("MnuRhombus1"));
-    QCOMPARE(menus.DeckItem(TDecks::dk_NIL), nullptr);
+    QCOMPARE(menus.deckPictureMenu->actions(), QList<QAction*>{menus.deckColumns});
+    QCOMPARE(menus.deckColumns->RowsPerColumn(), 8);
+    QCOMPARE(menus.deckColumns->Items().size(), 16);
+    QCOMPARE(menus.deckItems[0]->text(), QString("&1 - Beach"));
+    QCOMPARE(menus.deckItems[8]->text(), QString("&9 - Rhombus"));     // heads column two
+    QCOMPARE(menus.deckItems[15]->text(), QString("&F - Standard3"));
+    QCOMPARE(menus.DeckItem(CardBack::Rhombus)->objectName(), QString("MnuRhombus1"));
+    QCOMPARE(menus.DeckItem(CardBack::Empty), nullptr);
     int checked = 0;
-    for (const QAction* item : menus.DeckItems)
+    for (const QAction* item : menus.deckItems)
         checked += item->isChecked();
     QCOMPARE(checked, 1);
-    QVERIFY(menus.DeckItem(TDecks::dkDefault)->isChecked());
-    menus.DeckItem(TDecks::dkCastle)->setChecked(true); // a radio group
-    QVERIFY(!menus.DeckItem(TDecks::dkDefault)->isChecked());
+    QVERIFY(menus.DeckItem(CardBack::Default)->isChecked());
+    menus.DeckItem(CardBack::Castle)->setChecked(true); // a radio group
+    QVERIFY(!menus.DeckItem(CardBack::Default)->isChecked());
 }
 
 void GameMenusTest::betMenuItemByItem()
 {
     QWidget owner;
     GameMenus menus(&owner);
-    QCOMPARE(Entries(menus.BetMenu1),
+    QCOMPARE(Entries(menus.stakeMenu),
              (QStringList{"BetMnu1:$&1", "BetMnu2:$&2", "BetMnu3:$&5", "BetMnu4:$1&0"}));
-    QVERIFY(menus.BetItems[0]->isChecked());
-    menus.BetItems[3]->setChecked(true);
-    QVERIFY(!menus.BetItems[0]->isChecked());
+    QVERIFY(menus.stakeItems[0]->isChecked());
+    menus.stakeItems[3]->setChecked(true);
+    QVERIFY(!menus.stakeItems[0]->isChecked());
 }
 
 void GameMenusTest::accessKeyChoosesABackAndClosesTheMenus_data()
@@ -112,7 +112,7 @@ void GameMenusTest::accessKeyChoosesABackAndClosesTheMenus()
     QSignalSpy chosen(expected, &QAction::triggered);
     QTest::keyClicks(columns, key);
     QCOMPARE(chosen.count(), 1);
-    QVERIFY(!menus.OptMenu1->isVisible() && !menus.DeckPictureMenu->isVisible());
+    QVERIFY(!menus.optionMenu->isVisible() && !menus.deckPictureMenu->isVisible());
 }
 
 void GameMenusTest::arrowsMoveAcrossTheColumns()
@@ -121,7 +121,7 @@ void GameMenusTest::arrowsMoveAcrossTheColumns()
     GameMenus menus(&owner);
     QWidget* columns = ColumnsOf(menus);
     columns->setFocus();
-    QSignalSpy chosen(menus.DeckItem(TDecks::dkRobot), &QAction::triggered);
+    QSignalSpy chosen(menus.DeckItem(CardBack::Robot), &QAction::triggered);
     // From "&1 - Beach": two down, one right ("&A - Robot" sits beside "&3 - Fishes1").
     QTest::keyClick(columns, Qt::Key_Down);
     QTest::keyClick(columns, Qt::Key_Down);

@@ -75,26 +75,26 @@ private slots:
 
 void PictureSetTest::everyCardViewValueNamesAPicture_data()
 {
-    QTest::addColumn<TCard>("card");
-    QTest::addColumn<TCardSuit>("suit");
+    QTest::addColumn<Card>("card");
+    QTest::addColumn<Suit>("suit");
     QTest::addColumn<bool>("showDeck");
-    QTest::addColumn<TDecks>("deck");
+    QTest::addColumn<CardBack>("deck");
     QTest::addColumn<QString>("expected");
 
     for (int deck = 0; deck < int(BackNames.size()); ++deck)
         QTest::addRow("%s", BackNames[deck])
-            << TCard::cvKing << TCardSuit::csHearts << true << TDecks(deck) << QString(BackNames[deck]);
+            << Card::King << Suit::Hearts << true << CardBack(deck) << QString(BackNames[deck]);
 
-    // Suits in TCardSuit order (spades, diamonds, clubs, hearts), each with the number of
+    // Suits in Suit order (spades, diamonds, clubs, hearts), each with the number of
     // its ace and of its joker.
     const int aceNumber[] = {40, 14, 27, 1};
     const int jokerNumber[] = {54, 53, 54, 53};
     const char* suitName[] = {"spades", "diamonds", "clubs", "hearts"};
     for (int suit = 0; suit < 4; ++suit) {
-        for (int card = 0; card <= int(TCard::cvJoker); ++card) {
-            const int number = card == int(TCard::cvJoker) ? jokerNumber[suit] : aceNumber[suit] + card;
+        for (int card = 0; card <= int(Card::Joker); ++card) {
+            const int number = card == int(Card::Joker) ? jokerNumber[suit] : aceNumber[suit] + card;
             QTest::addRow("card %d of %s", card, suitName[suit])
-                << TCard(card) << TCardSuit(suit) << false << TDecks::dkHand
+                << Card(card) << Suit(suit) << false << CardBack::Hand
                 << QString("CARD_%1").arg(number);
         }
     }
@@ -102,10 +102,10 @@ void PictureSetTest::everyCardViewValueNamesAPicture_data()
 
 void PictureSetTest::everyCardViewValueNamesAPicture()
 {
-    QFETCH(TCard, card);
-    QFETCH(TCardSuit, suit);
+    QFETCH(Card, card);
+    QFETCH(Suit, suit);
     QFETCH(bool, showDeck);
-    QFETCH(TDecks, deck);
+    QFETCH(CardBack, deck);
     QFETCH(QString, expected);
 
     const QString name = PictureSet::CardPictureName(card, suit, showDeck, deck);
@@ -211,7 +211,7 @@ void PictureSetTest::missingPicturesAreNull()
     QVERIFY(PictureSet::WindowPicture("CARD_1").isNull());
     QVERIFY(PictureSet::GlyphCell("GLYPH_BET", 5).isNull());
     // An enumeration value beyond the last names no picture at all.
-    QVERIFY(PictureSet::CardPictureName(TCard::cvAce, TCardSuit::csSpades, true, TDecks(19)).isEmpty());
+    QVERIFY(PictureSet::CardPictureName(Card::Ace, Suit::Spades, true, CardBack(19)).isEmpty());
 }
 
 void PictureSetTest::cursorsHaveTheirSizeAndHotspot_data()

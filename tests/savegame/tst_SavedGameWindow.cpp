@@ -4,7 +4,7 @@
 #include "FileBytes.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@ namespace {
 
 // The window with its saved game in `dir`, and the boxes it opens.
 struct Window {
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer boxes;
 
     explicit Window(const QString& dir) { form.SavedGame().ExeDir = (dir + '/').toStdString(); }
@@ -51,7 +51,7 @@ void SavedGameWindowTest::backupOnAFullDiskShowsTheBoxAndKeepsTheFile()
     QVERIFY(volume.Fill());
 
     Window window(volume.Path());
-    window.Choose(&GameMenus::SaveGame1);
+    window.Choose(&GameMenus::backupGame);
     QCOMPARE(window.boxes.texts, QStringList{"Unable to write to " + path + "."});
     QCOMPARE(ReadBytes(path), MyNotes);
     QCOMPARE(volume.Entries(), QStringList{"Quintaro.ini"});
@@ -72,7 +72,7 @@ void SavedGameWindowTest::theBoxShowsTheFilesTextAsItIs()
     QVERIFY(dir.isValid());
     WriteBytes(dir.filePath("Quintaro.ini"), "[Game]\r\nBet=" + bet + "\r\n");
     Window window(dir.path());
-    window.Choose(&GameMenus::Open1);
+    window.Choose(&GameMenus::restoreGame);
     const QString expected = "'" + QString::fromLatin1(bet) + "' is not a valid integer value.";
     QCOMPARE(window.boxes.texts, QStringList{expected});
     QCOMPARE(window.boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});

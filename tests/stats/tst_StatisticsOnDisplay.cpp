@@ -6,7 +6,7 @@
 // and each opening puts the focus on the table, never on a button Space would press.
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 #include "PlayRecorder.h"
 #include "StatisticsChart.h"
 #include "StatisticsWindow.h"
@@ -35,9 +35,9 @@ private:
 void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
 {
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
-    TForm1 form;
+    TableWindow form;
     ShowWithFocus(form);
-    form.Menus().Statistics1->trigger();
+    form.Menus().statistics->trigger();
     StatisticsWindow& window = *form.StatisticsShown();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(window.frameGeometry()),
@@ -97,7 +97,7 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
 void StatisticsOnDisplayTest::keysGoRoundTheWindow()
 {
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
-    TForm1 form;
+    TableWindow form;
     ShowWithFocus(form);
     const auto focusName = [] {
         const QWidget* focused = QApplication::focusWidget();

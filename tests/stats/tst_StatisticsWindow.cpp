@@ -5,7 +5,7 @@
 #include "BoxAnswerer.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include "StatisticsWindow.h"
 
@@ -16,7 +16,7 @@
 #include <QtTest>
 
 namespace {
-QString StatusLine(TForm1& form) { return form.findChild<QLabel*>("Label10")->text(); }
+QString StatusLine(TableWindow& form) { return form.findChild<QLabel*>("Label10")->text(); }
 
 PlayFigures FiguresOnDiskAt(const QString& path)
 {
@@ -34,7 +34,7 @@ QString Cell(const StatisticsWindow& window, const QString& row, int column)
 }
 
 // Deals and draws with the cards as dealt; a win's double-up is declined.
-void PlayHands(TForm1& form, int hands)
+void PlayHands(TableWindow& form, int hands)
 {
     for (int hand = 0; hand < hands; ++hand) {
         QTest::keyClick(&form, Qt::Key_Space);
@@ -77,29 +77,29 @@ void StatisticsWindowTest::init()
 void StatisticsWindowTest::trainerIsKeptBetweenRuns()
 {
     {
-        TForm1 first;
+        TableWindow first;
         QVERIFY(!first.TrainerOn());
-        first.Menus().Trainer1->trigger();
+        first.Menus().trainer->trigger();
         QVERIFY(first.TrainerOn());
     }
     QVERIFY(QFile::exists(StatisticsPath()));
-    TForm1 second;
+    TableWindow second;
     QVERIFY(second.TrainerOn());
-    QVERIFY(second.Menus().Trainer1->isChecked());
+    QVERIFY(second.Menus().trainer->isChecked());
     QCOMPARE(StatusLine(second), QString("Click on the deck to deal."));
-    second.Menus().Trainer1->trigger();
-    TForm1 third;
+    second.Menus().trainer->trigger();
+    TableWindow third;
     QVERIFY(!third.TrainerOn());
 }
 
 void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
 {
     {
-        TForm1 first;
+        TableWindow first;
         BoxAnswerer boxes(&first);
         first.show();
         PlayHands(first, 2);
-        first.Menus().Statistics1->trigger();
+        first.Menus().statistics->trigger();
         StatisticsWindow* window = first.StatisticsShown();
         QVERIFY(window && window->isVisible());
         QCOMPARE(Cell(*window, "Hands played", 0), QString("2"));
@@ -115,13 +115,13 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
         QTest::keyClick(&first, Qt::Key_Space);
         QCOMPARE(FiguresOnDisk().hands, 5);
     }
-    TForm1 second;
+    TableWindow second;
     BoxAnswerer boxes(&second);
     second.show();
     QCOMPARE(second.Session().Figures().hands, 0);
     QCOMPARE(second.Lifetime().hands, 5);
     PlayHands(second, 1);
-    second.Menus().Statistics1->trigger();
+    second.Menus().statistics->trigger();
     QCOMPARE(Cell(*second.StatisticsShown(), "Hands played", 0), QString("1"));
     QCOMPARE(Cell(*second.StatisticsShown(), "Hands played", 1), QString("6"));
     QCOMPARE(FiguresOnDisk().hands, 6);
@@ -129,11 +129,11 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
 
 void StatisticsWindowTest::resetIsAskedFirst()
 {
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer tableBoxes(&form);
     form.show();
     PlayHands(form, 4);
-    form.Menus().Statistics1->trigger();
+    form.Menus().statistics->trigger();
     StatisticsWindow& window = *form.StatisticsShown();
     BoxAnswerer boxes(&window);
     auto* reset = window.findChild<QPushButton*>("ResetLifetime");
@@ -157,9 +157,9 @@ void StatisticsWindowTest::resetIsAskedFirst()
 
 void StatisticsWindowTest::goesIntoTheTrayWithTheTable()
 {
-    TForm1 form;
+    TableWindow form;
     form.show();
-    form.Menus().Statistics1->trigger();
+    form.Menus().statistics->trigger();
     StatisticsWindow& window = *form.StatisticsShown();
     form.hide(); // as the minimize button does with a tray on the desktop
     QVERIFY(!window.isVisible());
@@ -182,7 +182,7 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     damaged.write("{\"trainer\": tr");
     damaged.close();
 
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer boxes(&form);
     form.show();
     QCOMPARE(StatusLine(form), QString("Damaged statistics kept as statistics.json.damaged."));
@@ -190,8 +190,8 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     QVERIFY(QFile::exists(StatisticsPath() + ".damaged"));
     QTest::keyClick(&form, Qt::Key_Space);
     QVERIFY(form.Game().InDraw);
-    form.Menus().Trainer1->trigger(); // a sound file again
-    TForm1 next;
+    form.Menus().trainer->trigger(); // a sound file again
+    TableWindow next;
     QVERIFY(next.TrainerOn());
     QCOMPARE(StatusLine(next), QString("Click on the deck to deal."));
 }
@@ -203,10 +203,10 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer boxes(&form);
     form.show();
-    form.Menus().Trainer1->trigger();
+    form.Menus().trainer->trigger();
     QVERIFY(form.TrainerOn()); // the setting holds for this run
     const QString said = StatusLine(form);
     // The whole sentence in the line's width, the path shortened in its middle.
@@ -218,7 +218,7 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
                                   + QFileInfo(StatisticsPath()).absolutePath() + ".");
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
     QVERIFY(form.Game().InDraw);
-    form.Menus().Trainer1->trigger();
+    form.Menus().trainer->trigger();
     QVERIFY(StatusLine(form) != said); // not said again
 }
 
@@ -228,7 +228,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QNTARO_REQUIRE_FULL_VOLUME(volume);
     qputenv("XDG_DATA_HOME", QFile::encodeName(volume.Path()));
     const QString path = volume.FilePath("tst_StatisticsWindow/statistics.json");
-    TForm1 form;
+    TableWindow form;
     BoxAnswerer boxes(&form);
     form.show();
     PlayHands(form, 1);
@@ -246,9 +246,9 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QCOMPARE(form.Session().Figures().hands, 2);
     const QString said = StatusLine(form);
     QVERIFY2(said.startsWith("The statistics cannot be saved in "), qPrintable(said));
-    form.Game().CardzMouseMove(); // the pointer over the cards asks for the next deal
+    form.Game().PointerOverCards(); // the pointer over the cards asks for the next deal
     QCOMPARE(StatusLine(form), said);
-    form.Menus().Statistics1->trigger();
+    form.Menus().statistics->trigger();
     const auto* notKept = form.StatisticsShown()->findChild<QLabel*>("FiguresNotKept");
     QVERIFY(notKept->isVisible());
     QVERIFY2(notKept->text().startsWith("The lifetime figures are not being saved"),

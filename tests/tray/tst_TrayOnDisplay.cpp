@@ -8,7 +8,7 @@
 // keeping the keys.
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 #include "StatisticsWindow.h"
 #include "TrayIcon.h"
 
@@ -91,7 +91,7 @@ private:
     void ExpectOnView();
     void Screenshot(const QString& name, QRect area) const;
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TableWindow> form_;
     QProcess trayHost_;
     QTemporaryDir dataDir_;
     QPoint home_;
@@ -102,7 +102,7 @@ void TrayOnDisplayTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QVERIFY(dataDir_.isValid());
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TableWindow>();
     form_->SavedGame().ExeDir = (dataDir_.path() + '/').toStdString();
     ShowWithFocus(*form_);
     if (QTest::currentTestFailed())
@@ -153,7 +153,7 @@ void TrayOnDisplayTest::ExpectOnView()
     QTRY_VERIFY(Mapped(*form_));
     QVERIFY(!form_->isMinimized());
     QTRY_COMPARE(form_->pos(), home_);
-    QCOMPARE(form_->size(), QSize(TForm1::ClientWidth, TForm1::ClientHeight));
+    QCOMPARE(form_->size(), QSize(TableWindow::ClientWidth, TableWindow::ClientHeight));
 }
 
 void TrayOnDisplayTest::Screenshot(const QString& name, QRect area) const
@@ -201,7 +201,7 @@ void TrayOnDisplayTest::theIconAppearsWithTheTray()
                               10000);
     QCOMPARE(form_->Tray().Hint(),
              QString("Quintaro 2.02b - Copyright \u00a9 2026 the Quintaro developers"));
-    QCOMPARE(form_->Tray().PopupMenu(), form_->Menus().OptMenu1);
+    QCOMPARE(form_->Tray().PopupMenu(), form_->Menus().optionMenu);
     QTest::qWait(300);
     Screenshot("tray-icon.png", QRect(1024 - 200, 0, 200, 40));
 }
@@ -270,7 +270,7 @@ void TrayOnDisplayTest::clicksOnTheIcon()
 
 void TrayOnDisplayTest::statisticsWindowComesBackBehindTheTable()
 {
-    form_->Menus().Statistics1->trigger();
+    form_->Menus().statistics->trigger();
     StatisticsWindow& window = *form_->StatisticsShown();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Back to the table (the statistics window may cover the part a click would take), and
@@ -303,7 +303,7 @@ void TrayOnDisplayTest::statisticsWindowComesBackBehindTheTable()
 
 void TrayOnDisplayTest::rightPressOpensTheOptionMenu()
 {
-    const QMenu* menu = form_->Menus().OptMenu1;
+    const QMenu* menu = form_->Menus().optionMenu;
     MoveMouseTo(form_->Tray().Geometry().center());
     Xdotool({"mousedown", "3"});
     QTRY_VERIFY(menu->isVisible()); // on the press, before the release
@@ -338,7 +338,7 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     QFile::remove(iniPath);
     if (tag == "New") {
         if (!game.InDraw)
-            game.Cardz6Click(); // a hand in play, the stake taken
+            game.DealOrDraw(); // a hand in play, the stake taken
         QVERIFY(game.InDraw);
         QVERIFY(game.Cash < 100);
     } else if (tag == "Restore Game") {
@@ -361,12 +361,12 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     closeBoxes.start(200);
     MoveMouseTo(form_->Tray().Geometry().center());
     Xdotool({"click", "3"});
-    QTRY_VERIFY(form_->Menus().OptMenu1->isVisible());
+    QTRY_VERIFY(form_->Menus().optionMenu->isVisible());
     for (const QString& key : keys)
         Xdotool({"key", key});
     if (tag == "Deck Picture") {
         // "&3 - Fishes1", the third of the submenu's items in their columns.
-        const QMenu* decks = form_->Menus().DeckPictureMenu;
+        const QMenu* decks = form_->Menus().deckPictureMenu;
         QTRY_VERIFY(decks->isVisible());
         QList<QWidget*> items;
         for (QWidget* child : decks->findChildren<QWidget*>())
@@ -377,7 +377,7 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
         MoveMouseTo(items[2]->mapToGlobal(items[2]->rect().center()));
         Xdotool({"click", "1"});
     }
-    QTRY_VERIFY(!form_->Menus().OptMenu1->isVisible());
+    QTRY_VERIFY(!form_->Menus().optionMenu->isVisible());
     QTest::qWait(200);
     QVERIFY(!form_->isVisible());
     QVERIFY(!Mapped(*form_));
@@ -393,7 +393,7 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(QByteArray("Cash=") + QByteArray::number(game.Cash)));
     } else if (tag == "Deck Picture") {
-        QCOMPARE(game.DeckBack, TDecks::dkFishes1);
+        QCOMPARE(game.DeckBack, CardBack::Fishes1);
     } else if (tag == "About") {
         QTRY_VERIFY(boxOpenedOverHiddenWindow);
     }

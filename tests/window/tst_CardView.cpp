@@ -1,5 +1,5 @@
 // The card view: which picture it paints, its cut corners, its size, a missing picture.
-#include "OrvCardz.h"
+#include "CardView.h"
 #include "PictureSet.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ bool IsCutCorner(int x, int y)
 // A table of one colour with one card view on it.
 struct TableWithCard {
     QWidget table;
-    TCardz* card;
+    CardView* card;
     TableWithCard()
     {
         table.resize(100, 120);
@@ -36,7 +36,7 @@ struct TableWithCard {
         QPalette palette = table.palette();
         palette.setColor(QPalette::Window, Table);
         table.setPalette(palette);
-        card = new TCardz(&table);
+        card = new CardView(&table);
         card->move(10, 10);
     }
     QImage CardOnTable() { return table.grab(QRect(10, 10, 71, 96)).toImage(); }
@@ -48,7 +48,7 @@ class CardViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { TCardz::SetPictureLoader(&PictureSet::CardPicture); }
+    void cleanup() { CardView::SetPictureLoader(&PictureSet::CardPicture); }
 
     void aNewViewShowsTheAceOfSpadesAtTheFixedSize();
     void backsAreNamedByDeck_data();
@@ -64,7 +64,7 @@ private slots:
 
 void CardViewTest::aNewViewShowsTheAceOfSpadesAtTheFixedSize()
 {
-    TCardz card;
+    CardView card;
     QCOMPARE(card.PictureName(), QString("CARD_40"));
     QCOMPARE(card.size(), QSize(71, 96));
     card.resize(100, 120);
@@ -81,7 +81,7 @@ void CardViewTest::backsAreNamedByDeck_data()
                            "DECK_NIL",     "DECK_O",       "DECK_X",       "DECK_DIAMONDS",
                            "DECK_LEAVES1", "DECK_LEAVES2", "DECK_ROBOT",   "DECK_ROSES",
                            "DECK_SHELL",   "DECK_CASTLE",  "DECK_HAND"};
-    for (int deck = 0; deck <= static_cast<int>(TDecks::dkHand); ++deck)
+    for (int deck = 0; deck <= static_cast<int>(CardBack::Hand); ++deck)
         QTest::newRow(names[deck]) << deck << QString(names[deck]);
 }
 
@@ -89,13 +89,13 @@ void CardViewTest::backsAreNamedByDeck()
 {
     QFETCH(int, deck);
     QFETCH(QString, name);
-    TCardz card;
-    card.SetDeck(static_cast<TDecks>(deck));
-    card.SetShowDeck(true);
+    CardView card;
+    card.SetBack(static_cast<CardBack>(deck));
+    card.SetShowsBack(true);
     // Face value and suit play no part while the back is shown.
-    for (const TCard value : {TCard::cvAce, TCard::cvKing, TCard::cvJoker}) {
+    for (const Card value : {Card::Ace, Card::King, Card::Joker}) {
         card.SetCard(value);
-        card.SetSuit(TCardSuit::csHearts);
+        card.SetSuit(Suit::Hearts);
         QCOMPARE(card.PictureName(), name);
     }
     QVERIFY(!PictureSet::CardPicture(name).isNull());
@@ -114,7 +114,7 @@ void CardViewTest::facesAreNamedBySuitBaseAndValue_data()
     const Suit suits[] = {{"spades", 40, 54}, {"diamonds", 14, 53}, {"clubs", 27, 54},
                           {"hearts", 1, 53}};
     for (int suit = 0; suit < 4; ++suit) {
-        for (int value = 0; value <= static_cast<int>(TCard::cvJoker); ++value) {
+        for (int value = 0; value <= static_cast<int>(Card::Joker); ++value) {
             const int number = value == 13 ? suits[suit].joker : suits[suit].base + value;
             QTest::addRow("%s %d", suits[suit].name, value)
                 << suit << value << QString("CARD_%1").arg(number);
@@ -127,12 +127,12 @@ void CardViewTest::facesAreNamedBySuitBaseAndValue()
     QFETCH(int, suit);
     QFETCH(int, value);
     QFETCH(QString, name);
-    TCardz card;
-    card.SetCard(static_cast<TCard>(value));
-    card.SetSuit(static_cast<TCardSuit>(suit));
-    card.SetShowDeck(false);
+    CardView card;
+    card.SetCard(static_cast<Card>(value));
+    card.SetSuit(static_cast<Suit>(suit));
+    card.SetShowsBack(false);
     // The back plays no part while the face is shown.
-    card.SetDeck(TDecks::dkBeach);
+    card.SetBack(CardBack::Beach);
     QCOMPARE(card.PictureName(), name);
     QVERIFY(!PictureSet::CardPicture(name).isNull());
 }
@@ -142,8 +142,8 @@ void CardViewTest::paintsThePictureWithTheTableInTheCorners_data()
     QTest::addColumn<bool>("showDeck");
     QTest::addColumn<int>("deck");
     QTest::newRow("ace of spades") << false << 0;
-    QTest::newRow("default back, 256 colours") << true << static_cast<int>(TDecks::dkDefault);
-    QTest::newRow("empty place") << true << static_cast<int>(TDecks::dk_NIL);
+    QTest::newRow("default back, 256 colours") << true << static_cast<int>(CardBack::Default);
+    QTest::newRow("empty place") << true << static_cast<int>(CardBack::Empty);
 }
 
 void CardViewTest::paintsThePictureWithTheTableInTheCorners()
@@ -151,8 +151,8 @@ void CardViewTest::paintsThePictureWithTheTableInTheCorners()
     QFETCH(bool, showDeck);
     QFETCH(int, deck);
     TableWithCard fixture;
-    fixture.card->SetDeck(static_cast<TDecks>(deck));
-    fixture.card->SetShowDeck(showDeck);
+    fixture.card->SetBack(static_cast<CardBack>(deck));
+    fixture.card->SetShowsBack(showDeck);
     const QImage shown = fixture.CardOnTable();
     const QImage picture =
         PictureSet::CardPicture(fixture.card->PictureName()).convertToFormat(QImage::Format_RGB32);
@@ -177,13 +177,13 @@ void CardViewTest::everyWriteRepaints()
             return false;
         }
     } counter;
-    TCardz card;
+    CardView card;
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     card.installEventFilter(&counter);
     const std::function<void()> writes[] = {
-        [&] { card.SetCard(card.Card()); }, [&] { card.SetSuit(card.Suit()); },
-        [&] { card.SetDeck(card.Deck()); }, [&] { card.SetShowDeck(card.ShowDeck()); }};
+        [&] { card.SetCard(card.ShownCard()); }, [&] { card.SetSuit(card.ShownSuit()); },
+        [&] { card.SetBack(card.Back()); }, [&] { card.SetShowsBack(card.ShowsBack()); }};
     for (const auto& write : writes) {
         const int before = counter.paints;
         write();
@@ -193,7 +193,7 @@ void CardViewTest::everyWriteRepaints()
 
 void CardViewTest::aMissingPictureShowsTheErrorAndPaintsNothing()
 {
-    TCardz::SetPictureLoader([](const QString& name, int scale) {
+    CardView::SetPictureLoader([](const QString& name, int scale) {
         return name == "CARD_40" ? QImage() : PictureSet::CardPicture(name, scale);
     });
     TableWithCard fixture;
@@ -229,7 +229,7 @@ void CardViewTest::aMissingPictureShowsTheErrorAndPaintsNothing()
     QCOMPARE(boxes, 1);
 
     // A card whose picture exists paints again.
-    fixture.card->SetCard(TCard::cvKing);
+    fixture.card->SetCard(Card::King);
     QCOMPARE(fixture.CardOnTable().pixelColor(35, 48),
              PictureSet::CardPicture("CARD_52").pixelColor(35, 48));
 }
@@ -247,22 +247,22 @@ void CardViewTest::paintsAtTheScaleOfEachScreen()
     QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
     QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
     // Every face and every back, one after the other.
-    std::vector<std::function<void(TCardz&)>> pictures;
+    std::vector<std::function<void(CardView&)>> pictures;
     for (int suit = 0; suit < 4; ++suit)
-        for (int value = 0; value <= static_cast<int>(TCard::cvKing); ++value)
-            pictures.push_back([suit, value](TCardz& card) {
-                card.SetShowDeck(false);
-                card.SetSuit(static_cast<TCardSuit>(suit));
-                card.SetCard(static_cast<TCard>(value));
+        for (int value = 0; value <= static_cast<int>(Card::King); ++value)
+            pictures.push_back([suit, value](CardView& card) {
+                card.SetShowsBack(false);
+                card.SetSuit(static_cast<Suit>(suit));
+                card.SetCard(static_cast<Card>(value));
             });
-    for (int deck = 0; deck <= static_cast<int>(TDecks::dkHand); ++deck)
-        pictures.push_back([deck](TCardz& card) {
-            card.SetShowDeck(true);
-            card.SetDeck(static_cast<TDecks>(deck));
+    for (int deck = 0; deck <= static_cast<int>(CardBack::Hand); ++deck)
+        pictures.push_back([deck](CardView& card) {
+            card.SetShowsBack(true);
+            card.SetBack(static_cast<CardBack>(deck));
         });
 
     for (std::size_t primed = 0; primed < pictures.size(); ++primed) {
-        TCardz::SetPictureLoader(&PictureSet::CardPicture); // an empty cache
+        CardView::SetPictureLoader(&PictureSet::CardPicture); // an empty cache
         TableWithCard fixture;
         fixture.table.setScreen(screens[0]);
         fixture.table.move(screens[0]->geometry().topLeft());

@@ -3,9 +3,9 @@
 #include "CursorIndex.h"
 #include "CursorTable.h"
 #include "FlatButton.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 #include "MessageDialogs.h"
-#include "OrvCardz.h"
+#include "CardView.h"
 #include "PictureSet.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 
 QColor TextColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
 
-QImage BarPicture(const TForm1& form)
+QImage BarPicture(const TableWindow& form)
 {
     return form.findChild<QLabel*>("BarImage1")->pixmap().toImage().convertToFormat(
         QImage::Format_RGB32);
@@ -52,7 +52,7 @@ private slots:
 
 void MainWindowLayoutTest::theWindowIsFramelessFixedAndCentred()
 {
-    TForm1 form;
+    TableWindow form;
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form.minimumSize(), QSize(402, 302));
     QCOMPARE(form.maximumSize(), QSize(402, 302));
@@ -75,7 +75,7 @@ void MainWindowLayoutTest::controlsAreStackedInTheLayoutsOrder()
         "Label4", "Label3", "Label2", "Label1", "BetLabel1", "Label10", "InactiveImage1",
         "ActiveImage1", "Label11", "Label12", "TitleLabel1", "Cardz1", "Cardz2", "Cardz3",
         "Cardz4", "Cardz5", "Cardz6", "AboutLabel1"};
-    TForm1 form;
+    TableWindow form;
     QStringList stacked;
     for (const QObject* child : form.children())
         if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow()) // not the menus
@@ -136,7 +136,7 @@ void MainWindowLayoutTest::labels()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(QString, hint);
-    TForm1 form;
+    TableWindow form;
     const auto* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -155,7 +155,7 @@ void MainWindowLayoutTest::labels()
 
 void MainWindowLayoutTest::payTableRowsFitTheirWidth()
 {
-    TForm1 form;
+    TableWindow form;
     for (int row = 1; row <= 9; ++row) {
         const auto* label = form.findChild<QLabel*>(QString("Label%1").arg(row));
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= 140,
@@ -189,7 +189,7 @@ void MainWindowLayoutTest::pictureButtons()
     QFETCH(QString, strip);
     QFETCH(QString, hint);
     QFETCH(QPoint, glyphAt);
-    TForm1 form;
+    TableWindow form;
     const auto* button = form.findChild<FlatButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
@@ -220,8 +220,8 @@ void MainWindowLayoutTest::cardViews_data()
     for (int slot = 1; slot <= 5; ++slot)
         QTest::addRow("Cardz%d", slot) << QString("Cardz%1").arg(slot)
                                        << QPoint(15 + 75 * (slot - 1), 40)
-                                       << static_cast<int>(TDecks::dk_NIL) << hints[slot - 1];
-    QTest::newRow("Cardz6") << "Cardz6" << QPoint(15, 155) << static_cast<int>(TDecks::dkDefault)
+                                       << static_cast<int>(CardBack::Empty) << hints[slot - 1];
+    QTest::newRow("Cardz6") << "Cardz6" << QPoint(15, 155) << static_cast<int>(CardBack::Default)
                             << "Deck";
 }
 
@@ -231,12 +231,12 @@ void MainWindowLayoutTest::cardViews()
     QFETCH(QPoint, position);
     QFETCH(int, deck);
     QFETCH(QString, hint);
-    TForm1 form;
-    const auto* card = form.findChild<TCardz*>(name);
+    TableWindow form;
+    const auto* card = form.findChild<CardView*>(name);
     QVERIFY(card);
     QCOMPARE(card->geometry(), QRect(position, QSize(71, 96)));
-    QVERIFY(card->ShowDeck());
-    QCOMPARE(int(card->Deck()), deck);
+    QVERIFY(card->ShowsBack());
+    QCOMPARE(int(card->Back()), deck);
     QCOMPARE(card->toolTip(), hint);
 }
 
@@ -261,10 +261,10 @@ void MainWindowLayoutTest::cursorIndexes()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
-    TForm1 form;
+    TableWindow form;
     const QWidget* control = name == "Form1" ? &form : form.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->property(TForm1::CursorIndexProperty).toInt(), index);
+    QCOMPARE(control->property(TableWindow::CursorIndexProperty).toInt(), index);
     QVERIFY(form.Cursors().Contains(index));
     QCOMPARE(control->cursor().pixmap().toImage(),
              form.Cursors().Cursor(index).pixmap().toImage());
@@ -277,20 +277,20 @@ void MainWindowLayoutTest::cursorIndexes()
 
 void MainWindowLayoutTest::theEngineSetsCursorsThroughTheTable()
 {
-    TForm1 form;
-    const auto* deck = form.findChild<TCardz*>("Cardz6");
-    form.SetCardzCursor(6, CursorIndex::Change);
-    QCOMPARE(deck->property(TForm1::CursorIndexProperty).toInt(), CursorIndex::Change);
+    TableWindow form;
+    const auto* deck = form.findChild<CardView*>("Cardz6");
+    form.SetCardCursor(6, CursorIndex::Change);
+    QCOMPARE(deck->property(TableWindow::CursorIndexProperty).toInt(), CursorIndex::Change);
     QCOMPARE(deck->cursor().pixmap().toImage(),
              form.Cursors().Cursor(CursorIndex::Change).pixmap().toImage());
     // An index with no cursor behind it shows the standard arrow.
-    form.SetCardzCursor(6, 7);
+    form.SetCardCursor(6, 7);
     QCOMPARE(deck->cursor().shape(), Qt::ArrowCursor);
 }
 
 void MainWindowLayoutTest::theTitleBarFollowsActivation()
 {
-    TForm1 form;
+    TableWindow form;
     // Before the first activation the bar has no picture of its own.
     QVERIFY(form.findChild<QLabel*>("BarImage1")->pixmap().isNull());
     const auto* title = form.findChild<QLabel*>("TitleLabel1");

@@ -5,7 +5,7 @@
 #include "CursorIndex.h"
 #include "FlatButton.h"
 #include "GameTexts.h"
-#include "MainForm.h"
+#include "TableWindow.h"
 #include "PictureSet.h"
 #include "WindowDrag.h"
 
@@ -126,7 +126,7 @@ private:
     void Screenshot(const QString& name) const;
     void ClickOnTheBar();
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TableWindow> form_;
     QProcess other_; // another program, to take the focus
     QPoint home_;
 };
@@ -134,7 +134,7 @@ private:
 void WindowOnDisplayTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TableWindow>();
     ShowWithFocus(*form_);
     if (QTest::currentTestFailed())
         return;
@@ -396,7 +396,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QCOMPARE(status->text(), QString(GameTexts::ClickToChange));
         break;
     case DoubleClicked::DealtDeck:
-        game.Cardz6Click();
+        game.DealOrDraw();
         MoveMouseTo(form_->mapToGlobal(deck));
         Xdotool(doubleClick);
         QTRY_VERIFY(!game.InDraw);
@@ -406,7 +406,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QVERIFY(game.Cash == 99 || game.Cash >= 101);
         break;
     case DoubleClicked::DealtCard:
-        game.Cardz6Click();
+        game.DealOrDraw();
         MoveMouseTo(form_->mapToGlobal(thirdCard));
         Xdotool(doubleClick);
         QTRY_VERIFY(game.IsFaceDown(3));

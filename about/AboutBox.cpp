@@ -1,4 +1,4 @@
-#include "WinAbout.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,14 +9,14 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
-TWinAbout::TWinAbout(QObject* owner) : QObject(owner) {}
+AboutBox::AboutBox(QObject* owner) : QObject(owner) {}
 
-QString TWinAbout::SystemLines()
+QString AboutBox::SystemLines()
 {
     return QSysInfo::prettyProductName() + "\n" + QStringLiteral("Qt ") + qVersion();
 }
 
-int TWinAbout::Execute()
+int AboutBox::Execute()
 {
     // Modal to the owner's window when the owner is a widget, even a hidden one.
     auto* ownerWidget = qobject_cast<QWidget*>(parent());

@@ -1,6 +1,6 @@
-#include "OrvCardz.h"
+#include "CardView.h"
 
-#include "CardzAccessible.h"
+#include "CardViewAccessible.h"
 #include "ErrorBox.h"
 #include "PictureSet.h"
 #include "PlatformError.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-TCardz::PictureLoader& Loader()
+CardView::PictureLoader& Loader()
 {
-    static TCardz::PictureLoader loader = [](const QString& name, int scale) {
+    static CardView::PictureLoader loader = [](const QString& name, int scale) {
         return PictureSet::CardPicture(name, scale);
     };
     return loader;
@@ -50,44 +50,44 @@ QImage Picture(const QString& name, int scale)
 
 } // namespace
 
-TCardz::TCardz(QWidget* parent) : QWidget(parent)
+CardView::CardView(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(CardWidth, CardHeight);
     setMouseTracking(true);
-    InstallCardzAccessibility();
+    InstallCardViewAccessibility();
 }
 
-void TCardz::SetPictureLoader(PictureLoader loader)
+void CardView::SetPictureLoader(PictureLoader loader)
 {
     Loader() = std::move(loader);
     Cache().clear();
 }
 
-void TCardz::SetCard(TCard card)
+void CardView::SetCard(Card card)
 {
     card_ = card;
     Changed();
 }
 
-void TCardz::SetSuit(TCardSuit suit)
+void CardView::SetSuit(Suit suit)
 {
     suit_ = suit;
     Changed();
 }
 
-void TCardz::SetDeck(TDecks deck)
+void CardView::SetBack(CardBack deck)
 {
-    deck_ = deck;
+    back_ = deck;
     Changed();
 }
 
-void TCardz::SetShowDeck(bool showDeck)
+void CardView::SetShowsBack(bool showDeck)
 {
-    showDeck_ = showDeck;
+    showsBack_ = showDeck;
     Changed();
 }
 
-void TCardz::Changed()
+void CardView::Changed()
 {
     update();
     if (QAccessible::isActive()) {
@@ -96,12 +96,12 @@ void TCardz::Changed()
     }
 }
 
-QString TCardz::PictureName() const
+QString CardView::PictureName() const
 {
-    return PictureSet::CardPictureName(card_, suit_, showDeck_, deck_);
+    return PictureSet::CardPictureName(card_, suit_, showsBack_, back_);
 }
 
-void TCardz::paintEvent(QPaintEvent*)
+void CardView::paintEvent(QPaintEvent*)
 {
     const QString name = PictureName();
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
@@ -123,7 +123,7 @@ void TCardz::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), picture);
 }
 
-void TCardz::ReportMissing(const QString& name)
+void CardView::ReportMissing(const QString& name)
 {
     if (name == reportedMissing_)
         return;
@@ -134,12 +134,12 @@ void TCardz::ReportMissing(const QString& name)
     });
 }
 
-void TCardz::mousePressEvent(QMouseEvent* event)
+void CardView::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void TCardz::mouseReleaseEvent(QMouseEvent* event)
+void CardView::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a press and a release of the left button over the card.
     const bool click = pressed_ && event->button() == Qt::LeftButton
@@ -149,25 +149,25 @@ void TCardz::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
-void TCardz::mouseDoubleClickEvent(QMouseEvent*)
+void CardView::mouseDoubleClickEvent(QMouseEvent*)
 {
     // Qt would take it for another press, and its release for another click: a quick double
     // click on the deck would then deal and draw at once, and one on a card turn it twice.
     pressed_ = false;
 }
 
-void TCardz::mouseMoveEvent(QMouseEvent*)
+void CardView::mouseMoveEvent(QMouseEvent*)
 {
     emit MouseMove();
 }
 
-QString TCardz::SpokenName() const
+QString CardView::SpokenName() const
 {
     QString name;
-    if (!showDeck_)
+    if (!showsBack_)
         name = SpokenCardName(card_, suit_);
     else
-        name = deck_ == TDecks::dk_NIL ? QStringLiteral("No card") : QStringLiteral("Face down");
+        name = back_ == CardBack::Empty ? QStringLiteral("No card") : QStringLiteral("Face down");
     const QString state = spokenState_ ? spokenState_() : QString();
     return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
 }

@@ -1,5 +1,5 @@
 // The About box shows what it is given, modal to its owner's window.
-#include "WinAbout.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +23,7 @@ void WhenTheBoxOpens(std::function<void(QDialog*)> check)
 }
 } // namespace
 
-class WinAboutTest : public QObject {
+class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,9 +32,9 @@ private slots:
     void withoutAWidgetOwnerHasNoParent();
 };
 
-void WinAboutTest::showsCaptionTitleTextAndSystem()
+void AboutBoxTest::showsCaptionTitleTextAndSystem()
 {
-    TWinAbout about;
+    AboutBox about;
     about.Caption = "Quintaro 2.02b - Copyright \u00a9 2026 the Quintaro developers";
     about.AppTitle = "Quintaro 2.02b";
     about.Text = "Copyright \u00a9 2026 the Quintaro developers";
@@ -54,11 +54,11 @@ void WinAboutTest::showsCaptionTitleTextAndSystem()
     QCOMPARE(about.Execute(), 1);
 }
 
-void WinAboutTest::belongsToTheOwnersWindowEvenWhenHidden()
+void AboutBoxTest::belongsToTheOwnersWindowEvenWhenHidden()
 {
     QWidget window;
     auto* inner = new QWidget(&window);
-    TWinAbout about(inner);
+    AboutBox about(inner);
     WhenTheBoxOpens([&](QDialog* box) {
         QCOMPARE(box->parentWidget(), &window);
         QVERIFY(box->isModal());
@@ -69,13 +69,13 @@ void WinAboutTest::belongsToTheOwnersWindowEvenWhenHidden()
     QCOMPARE(about.Execute(), 1);
 }
 
-void WinAboutTest::withoutAWidgetOwnerHasNoParent()
+void AboutBoxTest::withoutAWidgetOwnerHasNoParent()
 {
     QObject owner;
-    TWinAbout about(&owner);
+    AboutBox about(&owner);
     WhenTheBoxOpens([](QDialog* box) { QCOMPARE(box->parentWidget(), nullptr); });
     QCOMPARE(about.Execute(), 1);
 }
 
-QTEST_MAIN(WinAboutTest)
-#include "tst_WinAbout.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "tst_AboutBox.moc"

@@ -1,4 +1,4 @@
-// TWinAbout: the program's About box. Set the caption, the title line, the text and the
+// AboutBox: the program's About box. Set the caption, the title line, the text and the
 // icon, then Execute() shows it modal to the owner's window.
 #pragma once
 
@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QString>
 
-class TWinAbout : public QObject {
+class AboutBox : public QObject {
     Q_OBJECT
 
 public:
-    explicit TWinAbout(QObject* owner = nullptr);
+    explicit AboutBox(QObject* owner = nullptr);
 
     QIcon Icon() const { return icon_; }
     // Copies the picture; a null icon empties it, and the box then shows the standard one.

@@ -1,21 +1,21 @@
-#include "CardzAccessible.h"
+#include "CardViewAccessible.h"
 
 #include "AccessibleFactory.h"
-#include "OrvCardz.h"
+#include "CardView.h"
 
 #include <QAccessibleWidget>
 
 namespace {
 
-class CardzAccessible : public QAccessibleWidget {
+class CardViewAccessible : public QAccessibleWidget {
 public:
-    explicit CardzAccessible(TCardz* cardz) : QAccessibleWidget(cardz, QAccessible::Button) {}
+    explicit CardViewAccessible(CardView* card) : QAccessibleWidget(card, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto* cardz = static_cast<const TCardz*>(widget());
-        if (kind == QAccessible::Name && cardz->accessibleName().isEmpty())
-            return cardz->SpokenName();
+        const auto* card = static_cast<const CardView*>(widget());
+        if (kind == QAccessible::Name && card->accessibleName().isEmpty())
+            return card->SpokenName();
         return QAccessibleWidget::text(kind); // the description is the view's hint
     }
 
@@ -31,11 +31,11 @@ public:
             return;
         }
         // After the screen reader's call has returned: a click may open a modal box.
-        QMetaObject::invokeMethod(static_cast<TCardz*>(widget()), &TCardz::Click,
+        QMetaObject::invokeMethod(static_cast<CardView*>(widget()), &CardView::Click,
                                   Qt::QueuedConnection);
     }
 };
 
 } // namespace
 
-void InstallCardzAccessibility() { InstallAccessibleInterface<TCardz, CardzAccessible>(); }
+void InstallCardViewAccessibility() { InstallAccessibleInterface<CardView, CardViewAccessible>(); }

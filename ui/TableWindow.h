@@ -1,4 +1,4 @@
-// TForm1: the main window. It shows the table and hands the player's clicks to the game.
+// TableWindow: the main window. It shows the table and hands the player's clicks to the game.
 #pragma once
 
 #include "GameEngine.h"
@@ -17,10 +17,10 @@ class FlatButton;
 class GameMenus;
 class HelpViewer;
 class QAction;
-class TWinAbout;
+class AboutBox;
 class QLabel;
 class QMouseEvent;
-class TCardz;
+class CardView;
 class PlayRecorder;
 class StatisticsWindow;
 class TrayIcon;
@@ -30,7 +30,7 @@ class AnalysisTables;
 class HoldHint;
 }
 
-class TForm1 : public QWidget, public TableView {
+class TableWindow : public QWidget, public TableView {
     Q_OBJECT
 
 public:
@@ -39,8 +39,8 @@ public:
     // The name of the dynamic property that holds the cursor-table index a control shows.
     static constexpr const char* CursorIndexProperty = "cursorIndex";
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TableWindow(QWidget* parent = nullptr);
+    ~TableWindow() override;
 
     GameEngine& Game() { return game_; }
     // Where backup and restore find the saved game; set up with the window.
@@ -50,12 +50,12 @@ public:
     // here. They only open on demand, and building them would delay the window and take
     // memory for nothing until then.
     GameMenus& Menus();
-    TWinAbout& About() { return *WinAbout1; }
+    AboutBox& About() { return *aboutBox_; }
     // The program's help, which Help > Contents opens; none until the program hands it over.
     void SetHelpViewer(HelpViewer* help) { help_ = help; }
     const CursorTable& Cursors() const { return *cursors_; }
     const WindowDrag& Drag() const { return *drag_; }
-    TrayIcon& Tray() { return *TrayIcon1; }
+    TrayIcon& Tray() { return *tray_; }
     // The trainer (MainFormTrainer.cpp): when on, a draw from a hold worth less than the
     // best hold of the deal waits for the player's answer to what it gives away.
     bool TrainerOn() const { return statistics_->Trainer(); }
@@ -70,12 +70,12 @@ public:
     void ResetLifetime();
 
     // TableView
-    void SetCardzCard(int view, TCard card) override;
-    void SetCardzSuit(int view, TCardSuit suit) override;
-    void SetCardzShowDeck(int view, bool showDeck) override;
-    void SetCardzDeck(int view, TDecks deck) override;
-    void SetCardzHint(int view, const std::string& hint) override;
-    void SetCardzCursor(int view, int cursorIndex) override;
+    void SetCardValue(int view, Card card) override;
+    void SetCardSuit(int view, Suit suit) override;
+    void SetCardShowsBack(int view, bool showDeck) override;
+    void SetCardBack(int view, CardBack deck) override;
+    void SetCardHint(int view, const std::string& hint) override;
+    void SetCardCursor(int view, int cursorIndex) override;
     void SetPayRowColour(int row, LabelColour colour) override;
     void SetStatusCaption(const std::string& text) override;
     void SetCashCaption(const std::string& text) override;
@@ -104,35 +104,35 @@ protected:
 
 private:
     void CreateControls();
-    void FormCreate();
+    void SetUpTable();
     void LoadCursors();
     void SetControlCursor(QWidget* control, int cursorIndex);
-    static std::string GetExeDir();
+    static std::string ExecutableDirectory();
 
     // The title bar's look: blue bar and yellow title while the program is active,
     // grey and silver while it is not.
-    void FormActivate();
-    void FormDeactivate();
+    void ShowActiveTitleBar();
+    void ShowInactiveTitleBar();
     // A press on the title bar or the title text drags the window.
-    void BarImage1MouseDown(QWidget* sender, const QMouseEvent& event);
+    void StartDrag(QWidget* sender, const QMouseEvent& event);
     // The minimize button hides the window into the tray, and a click on the tray's icon
     // brings it back as it was.
-    void MinimizeBtn1Click();
-    void TrayIcon1Click();
+    void HideIntoTray();
+    void ComeBackFromTray();
 
     // The menu commands.
-    void New1Click();
-    void Open1Click();
-    void SaveGame1Click();
-    void ChangeDeckClick(QAction* sender);
-    void Rules1Click();
-    void About1Click();
-    void Exit1Click();
-    void BetMnu1Click() { BetMnuClick(1); }
-    void BetMnu2Click() { BetMnuClick(2); }
-    void BetMnu3Click() { BetMnuClick(3); }
-    void BetMnu4Click() { BetMnuClick(4); }
-    void BetMnuClick(int item);
+    void StartNewGame();
+    void RestoreGame();
+    void BackUpGame();
+    void ChooseDeckBack(QAction* sender);
+    void ShowHelpContents();
+    void ShowAbout();
+    void ExitGame();
+    void BetMnu1Click() { ChooseStake(1); }
+    void BetMnu2Click() { ChooseStake(2); }
+    void BetMnu3Click() { ChooseStake(3); }
+    void BetMnu4Click() { ChooseStake(4); }
+    void ChooseStake(int item);
     void CreateMenus();
 
     // The deck's click, from the mouse, the keys and a screen reader: with the trainer on,
@@ -145,7 +145,7 @@ private:
     void ShowStatisticsTrouble();
     void ReleaseStatusNotice();
     void HandEnded(const PlayedHand& hand);
-    void Statistics1Click();
+    void ShowStatistics();
 
     // Keyboard play and the names screen readers say (MainFormAccess.cpp).
     void SetUpAccess();
@@ -160,9 +160,9 @@ private:
     std::unique_ptr<CursorTable> cursors_;
     WindowDrag* drag_ = nullptr;
     GameMenus* menus_ = nullptr;
-    TWinAbout* WinAbout1 = nullptr;
+    AboutBox* aboutBox_ = nullptr;
     HelpViewer* help_ = nullptr;
-    TrayIcon* TrayIcon1 = nullptr;
+    TrayIcon* tray_ = nullptr;
     // The analysis tables that the hint and the trainer read, built when first needed.
     std::unique_ptr<Strategy::AnalysisTables> analysisTables_;
     std::unique_ptr<Strategy::HoldHint> hint_;
@@ -174,20 +174,20 @@ private:
     StatisticsWindow* statisticsWindow_ = nullptr;
     bool statisticsHiddenWithTable_ = false;
 
-    QLabel* Image1 = nullptr;
-    QLabel* BarImage1 = nullptr;
-    QLabel* InactiveImage1 = nullptr;
-    QLabel* ActiveImage1 = nullptr;
-    QLabel* TitleLabel1 = nullptr;
-    FlatButton* MenuBtn1 = nullptr;
-    FlatButton* MinimizeBtn1 = nullptr;
-    FlatButton* ExitBtn1 = nullptr;
-    FlatButton* BetBtn1 = nullptr;
-    FlatButton* AboutLabel1 = nullptr;
-    OneBasedArray<TCardz*, ViewCount> cardz_{}; // Cardz1..Cardz6
+    QLabel* background_ = nullptr;
+    QLabel* titleBar_ = nullptr;
+    QLabel* inactiveBarPicture_ = nullptr;
+    QLabel* activeBarPicture_ = nullptr;
+    QLabel* title_ = nullptr;
+    FlatButton* menuButton_ = nullptr;
+    FlatButton* minimizeButton_ = nullptr;
+    FlatButton* closeButton_ = nullptr;
+    FlatButton* stakeButton_ = nullptr;
+    FlatButton* aboutButton_ = nullptr;
+    OneBasedArray<CardView*, ViewCount> cardz_{}; // Cardz1..Cardz6
     OneBasedArray<QLabel*, 9> payRows_{};  // Label1..Label9
-    QLabel* Label10 = nullptr;             // the status line
-    QLabel* CashLabel1 = nullptr;
-    QLabel* PayoutLabel1 = nullptr;
-    QLabel* BetLabel1 = nullptr;
+    QLabel* status_ = nullptr;             // the status line
+    QLabel* cash_ = nullptr;
+    QLabel* payout_ = nullptr;
+    QLabel* stake_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "MainForm.h"
+#include "TableWindow.h"
 
 #include "CursorIndex.h"
 #include "CursorTable.h"
@@ -12,10 +12,10 @@
 #include "ProgramTitles.h"
 #include "SavedGameFile.h"
 #include "TrayIcon.h"
-#include "WinAbout.h"
+#include "AboutBox.h"
 #include "GameTexts.h"
 #include "MessageDialogs.h"
-#include "OrvCardz.h"
+#include "CardView.h"
 #include "PayRows.h"
 #include "PictureSet.h"
 #include "WindowDrag.h"
@@ -111,7 +111,7 @@ std::optional<CursorTable::Picture> LoadCursorPicture(const QString& name)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TableWindow::TableWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(*this, clock_, random_)
 {
     setObjectName("Form1");
@@ -135,145 +135,145 @@ TForm1::TForm1(QWidget* parent)
         move(screen->geometry().center() - rect().center());
     drag_ = new WindowDrag(this);
     CreateControls();
-    FormCreate();
+    SetUpTable();
     SetUpAccess();
     LoadStatistics();
 }
 
-TForm1::~TForm1() { game_.SetEvents(nullptr); }
+TableWindow::~TableWindow() { game_.SetEvents(nullptr); }
 
-void TForm1::CreateControls()
+void TableWindow::CreateControls()
 {
     // In stacking order: each control lies above those made before it.
-    Image1 = MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
+    background_ = MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
     // No picture until the first activation: the background's own blue strip shows.
-    BarImage1 = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
-    BarImage1->setToolTip("Move");
-    BarImage1->installEventFilter(this);
+    titleBar_ = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
+    titleBar_->setToolTip("Move");
+    titleBar_->installEventFilter(this);
 
-    BetBtn1 = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET", "Change bet amount");
-    MinimizeBtn1 = MakeButton(this, "MinimizeBtn1", {351, 12, 18, 18}, "GLYPH_MINIMIZE",
+    stakeButton_ = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET", "Change bet amount");
+    minimizeButton_ = MakeButton(this, "MinimizeBtn1", {351, 12, 18, 18}, "GLYPH_MINIMIZE",
                               "Minimize");
-    connect(MinimizeBtn1, &FlatButton::clicked, this, &TForm1::MinimizeBtn1Click);
-    ExitBtn1 = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
-    connect(ExitBtn1, &FlatButton::clicked, this, &TForm1::Exit1Click);
-    MenuBtn1 = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
+    connect(minimizeButton_, &FlatButton::clicked, this, &TableWindow::HideIntoTray);
+    closeButton_ = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
+    connect(closeButton_, &FlatButton::clicked, this, &TableWindow::ExitGame);
+    menuButton_ = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
     // The menus are built when one of them is first wanted.
-    MenuBtn1->SetDropdownSource([this] { return Menus().OptMenu1; });
-    BetBtn1->SetDropdownSource([this] { return Menus().BetMenu1; });
+    menuButton_->SetDropdownSource([this] { return Menus().optionMenu; });
+    stakeButton_->SetDropdownSource([this] { return Menus().stakeMenu; });
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
-    PayoutLabel1 = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, clYellowColour,
+    payout_ = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, clYellowColour,
                              true, centre);
-    PayoutLabel1->setWordWrap(true);
-    CashLabel1 = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, clLimeColour, true,
+    payout_->setWordWrap(true);
+    cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, clLimeColour, true,
                            centre);
-    CashLabel1->setToolTip("Your cash");
+    cash_->setToolTip("Your cash");
     for (int row = 9; row >= 1; --row) {
         payRows_[row] = MakeLabel(this, QString("Label%1").arg(row),
                                   PayRowCaptions[std::size_t(row - 1)],
                                   {245, PayRowTops[row - 1]}, {140, 13}, clSilverColour, true,
                                   Qt::AlignRight | Qt::AlignTop);
     }
-    BetLabel1 = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, clYellowColour,
+    stake_ = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, clYellowColour,
                           true, centre);
-    Label10 = MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272}, {286, 22},
+    status_ = MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272}, {286, 22},
                         clWhiteColour, true, leftCentre);
 
     // They only hold the two bar pictures.
-    InactiveImage1 = MakeImage(this, "InactiveImage1", {17, 253, 126, 14},
+    inactiveBarPicture_ = MakeImage(this, "InactiveImage1", {17, 253, 126, 14},
                                PictureSet::WindowPicture("BAR_INACTIVE"));
-    InactiveImage1->hide();
-    ActiveImage1 = MakeImage(this, "ActiveImage1", {182, 275, 115, 14},
+    inactiveBarPicture_->hide();
+    activeBarPicture_ = MakeImage(this, "ActiveImage1", {182, 275, 115, 14},
                              PictureSet::WindowPicture("BAR_ACTIVE"));
-    ActiveImage1->hide();
+    activeBarPicture_->hide();
 
     MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, clWhiteColour, false, leftCentre);
     MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, clWhiteColour, false, leftCentre);
-    TitleLabel1 = MakeLabel(this, "TitleLabel1", ProgramTitles::LayoutTitle, {34, 15}, {},
+    title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::LayoutTitle, {34, 15}, {},
                             clYellowColour, true, leftCentre);
-    TitleLabel1->setToolTip("Move");
-    TitleLabel1->installEventFilter(this);
+    title_->setToolTip("Move");
+    title_->installEventFilter(this);
 
     for (int view = 1; view <= ViewCount; ++view) {
-        auto* cardz = new TCardz(this);
+        auto* cardz = new CardView(this);
         cardz->setObjectName(QString("Cardz%1").arg(view));
         const bool deck = view == DeckView;
         cardz->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
-        cardz->SetCard(TCard::cvAce);
-        cardz->SetSuit(TCardSuit::csSpades);
-        cardz->SetShowDeck(true);
-        cardz->SetDeck(deck ? TDecks::dkDefault : TDecks::dk_NIL);
+        cardz->SetCard(Card::Ace);
+        cardz->SetSuit(Suit::Spades);
+        cardz->SetShowsBack(true);
+        cardz->SetBack(deck ? CardBack::Default : CardBack::Empty);
         if (deck) {
             cardz->setToolTip("Deck");
-            connect(cardz, &TCardz::Click, this, &TForm1::DeckClick);
+            connect(cardz, &CardView::Click, this, &TableWindow::DeckClick);
         } else {
-            connect(cardz, &TCardz::Click, this, [this, view] { game_.CardzClick(view); });
-            connect(cardz, &TCardz::MouseMove, this, [this] { game_.CardzMouseMove(); });
+            connect(cardz, &CardView::Click, this, [this, view] { game_.ChooseCard(view); });
+            connect(cardz, &CardView::MouseMove, this, [this] { game_.PointerOverCards(); });
         }
         cardz_[view] = cardz;
     }
 
-    AboutLabel1 = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
+    aboutButton_ = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
                              ProgramTitles::AboutHint);
-    connect(AboutLabel1, &FlatButton::clicked, this, &TForm1::About1Click);
+    connect(aboutButton_, &FlatButton::clicked, this, &TableWindow::ShowAbout);
 
-    WinAbout1 = new TWinAbout(this);
-    WinAbout1->setObjectName("WinAbout1");
-    WinAbout1->SetIcon(PictureSet::MainIcon());
+    aboutBox_ = new AboutBox(this);
+    aboutBox_->setObjectName("WinAbout1");
+    aboutBox_->SetIcon(PictureSet::MainIcon());
 
-    TrayIcon1 = new TrayIcon(windowIcon(), this);
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->SetPopupMenuSource([this] { return Menus().OptMenu1; });
-    TrayIcon1->SetDesktopMenuSource([this] { return Menus().DesktopTrayMenu(); });
-    TrayIcon1->SetMinimizeToTray(true);
-    connect(TrayIcon1, &TrayIcon::Click, this, &TForm1::TrayIcon1Click);
+    tray_ = new TrayIcon(windowIcon(), this);
+    tray_->setObjectName("TrayIcon1");
+    tray_->SetPopupMenuSource([this] { return Menus().optionMenu; });
+    tray_->SetDesktopMenuSource([this] { return Menus().DesktopTrayMenu(); });
+    tray_->SetMinimizeToTray(true);
+    connect(tray_, &TrayIcon::Click, this, &TableWindow::ComeBackFromTray);
     // With its tray gone, a window hidden into it would be out of the player's reach.
-    connect(TrayIcon1, &TrayIcon::TrayGone, this, [this] {
+    connect(tray_, &TrayIcon::TrayGone, this, [this] {
         if (!isVisible())
-            TrayIcon1Click();
+            ComeBackFromTray();
     });
 }
 
-GameMenus& TForm1::Menus()
+GameMenus& TableWindow::Menus()
 {
     CreateMenus();
     return *menus_;
 }
 
-void TForm1::CreateMenus()
+void TableWindow::CreateMenus()
 {
     if (menus_)
         return;
     menus_ = new GameMenus(this);
-    connect(menus_->New1, &QAction::triggered, this, &TForm1::New1Click);
-    connect(menus_->Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(menus_->SaveGame1, &QAction::triggered, this, &TForm1::SaveGame1Click);
-    for (QAction* item : menus_->DeckItems)
-        connect(item, &QAction::triggered, this, [this, item] { ChangeDeckClick(item); });
-    connect(menus_->Rules1, &QAction::triggered, this, &TForm1::Rules1Click);
-    connect(menus_->About1, &QAction::triggered, this, &TForm1::About1Click);
-    connect(menus_->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    menus_->Trainer1->setChecked(statistics_->Trainer());
-    connect(menus_->Trainer1, &QAction::toggled, this, &TForm1::SetTrainer);
-    connect(menus_->Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
-    connect(menus_->BetItems[0], &QAction::triggered, this, &TForm1::BetMnu1Click);
-    connect(menus_->BetItems[1], &QAction::triggered, this, &TForm1::BetMnu2Click);
-    connect(menus_->BetItems[2], &QAction::triggered, this, &TForm1::BetMnu3Click);
-    connect(menus_->BetItems[3], &QAction::triggered, this, &TForm1::BetMnu4Click);
+    connect(menus_->newGame, &QAction::triggered, this, &TableWindow::StartNewGame);
+    connect(menus_->restoreGame, &QAction::triggered, this, &TableWindow::RestoreGame);
+    connect(menus_->backupGame, &QAction::triggered, this, &TableWindow::BackUpGame);
+    for (QAction* item : menus_->deckItems)
+        connect(item, &QAction::triggered, this, [this, item] { ChooseDeckBack(item); });
+    connect(menus_->helpContents, &QAction::triggered, this, &TableWindow::ShowHelpContents);
+    connect(menus_->about, &QAction::triggered, this, &TableWindow::ShowAbout);
+    connect(menus_->exitGame, &QAction::triggered, this, &TableWindow::ExitGame);
+    menus_->trainer->setChecked(statistics_->Trainer());
+    connect(menus_->trainer, &QAction::toggled, this, &TableWindow::SetTrainer);
+    connect(menus_->statistics, &QAction::triggered, this, &TableWindow::ShowStatistics);
+    connect(menus_->stakeItems[0], &QAction::triggered, this, &TableWindow::BetMnu1Click);
+    connect(menus_->stakeItems[1], &QAction::triggered, this, &TableWindow::BetMnu2Click);
+    connect(menus_->stakeItems[2], &QAction::triggered, this, &TableWindow::BetMnu3Click);
+    connect(menus_->stakeItems[3], &QAction::triggered, this, &TableWindow::BetMnu4Click);
 }
 
-void TForm1::FormCreate()
+void TableWindow::SetUpTable()
 {
-    savedGame_.ExeDir = GetExeDir();
+    savedGame_.ExeDir = ExecutableDirectory();
     using namespace ProgramTitles;
-    TitleLabel1->setText(WindowTitle);
-    TitleLabel1->adjustSize();
-    WinAbout1->AppTitle = WindowTitle;
-    WinAbout1->Caption = QString(WindowTitle) + " - " + CopyrightNotice;
-    WinAbout1->Text = CopyrightNotice;
-    TrayIcon1->SetHint(QString(WindowTitle) + " - " + CopyrightNotice);
+    title_->setText(WindowTitle);
+    title_->adjustSize();
+    aboutBox_->AppTitle = WindowTitle;
+    aboutBox_->Caption = QString(WindowTitle) + " - " + CopyrightNotice;
+    aboutBox_->Text = CopyrightNotice;
+    tray_->SetHint(QString(WindowTitle) + " - " + CopyrightNotice);
     LoadCursors();
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
@@ -282,90 +282,90 @@ void TForm1::FormCreate()
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
-                    FormActivate();
+                    ShowActiveTitleBar();
                 else
-                    FormDeactivate();
+                    ShowInactiveTitleBar();
             });
 }
 
-void TForm1::LoadCursors()
+void TableWindow::LoadCursors()
 {
     cursors_ = std::make_unique<CursorTable>(CursorEntries, LoadCursorPicture);
     // Every control without a cursor of its own shows the window's.
     SetControlCursor(this, CursorIndex::Normal);
-    SetControlCursor(MenuBtn1, CursorIndex::Options);
-    SetControlCursor(BetBtn1, CursorIndex::Bet);
-    SetControlCursor(TitleLabel1, CursorIndex::Move);
-    SetControlCursor(AboutLabel1, CursorIndex::Info);
-    SetControlCursor(BarImage1, CursorIndex::Move);
-    SetControlCursor(MinimizeBtn1, CursorIndex::Minimize);
-    SetControlCursor(ExitBtn1, CursorIndex::Exit);
+    SetControlCursor(menuButton_, CursorIndex::Options);
+    SetControlCursor(stakeButton_, CursorIndex::Bet);
+    SetControlCursor(title_, CursorIndex::Move);
+    SetControlCursor(aboutButton_, CursorIndex::Info);
+    SetControlCursor(titleBar_, CursorIndex::Move);
+    SetControlCursor(minimizeButton_, CursorIndex::Minimize);
+    SetControlCursor(closeButton_, CursorIndex::Exit);
     for (int slot = 1; slot <= 5; ++slot)
         SetControlCursor(cardz_[slot], CursorIndex::Nop);
     SetControlCursor(cardz_[DeckView], CursorIndex::Deal);
 }
 
-void TForm1::SetControlCursor(QWidget* control, int cursorIndex)
+void TableWindow::SetControlCursor(QWidget* control, int cursorIndex)
 {
     control->setProperty(CursorIndexProperty, cursorIndex);
     control->setCursor(cursors_->Cursor(cursorIndex));
 }
 
-std::string TForm1::GetExeDir()
+std::string TableWindow::ExecutableDirectory()
 {
     return (QCoreApplication::applicationDirPath() + "/").toStdString();
 }
 
-void TForm1::FormActivate()
+void TableWindow::ShowActiveTitleBar()
 {
-    BarImage1->setPixmap(ActiveImage1->pixmap());
-    SetTextColour(TitleLabel1, clYellowColour);
+    titleBar_->setPixmap(activeBarPicture_->pixmap());
+    SetTextColour(title_, clYellowColour);
 }
 
-void TForm1::FormDeactivate()
+void TableWindow::ShowInactiveTitleBar()
 {
-    BarImage1->setPixmap(InactiveImage1->pixmap());
-    SetTextColour(TitleLabel1, clSilverColour);
+    titleBar_->setPixmap(inactiveBarPicture_->pixmap());
+    SetTextColour(title_, clSilverColour);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void TableWindow::changeEvent(QEvent* event)
 {
     // The window becoming or ceasing to be the program's active window, for instance
     // while one of its message boxes is open.
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
-            FormActivate();
+            ShowActiveTitleBar();
         else
-            FormDeactivate();
+            ShowInactiveTitleBar();
     }
     QWidget::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TableWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit Closed();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool TableWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The second press of a double click drags as well, as a quick grab of the bar does.
-    if ((watched == BarImage1 || watched == TitleLabel1)
+    if ((watched == titleBar_ || watched == title_)
         && (event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::MouseButtonDblClick)) {
-        BarImage1MouseDown(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+        StartDrag(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::BarImage1MouseDown(QWidget* sender, const QMouseEvent& event)
+void TableWindow::StartDrag(QWidget* sender, const QMouseEvent& event)
 {
     drag_->Start(sender, event);
 }
 
-void TForm1::MinimizeBtn1Click()
+void TableWindow::HideIntoTray()
 {
     // With no tray to come back from, the window goes to the taskbar as any other would.
     if (!TrayIcon::TrayAvailable()) {
@@ -377,31 +377,31 @@ void TForm1::MinimizeBtn1Click()
     hide();
 }
 
-void TForm1::TrayIcon1Click()
+void TableWindow::ComeBackFromTray()
 {
     // Back in the normal state also after a minimize that the window system started.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TableWindow::ExitGame() { close(); }
 
-void TForm1::New1Click() { game_.NewGame(); }
+void TableWindow::StartNewGame() { game_.NewGame(); }
 
 // Backup and restore report a file that cannot be written or a value that is not a number
 // in the error box, with a full stop; what was done before the failure stays done.
-void TForm1::Open1Click()
+void TableWindow::RestoreGame()
 {
     try {
         ReadINIFile(game_, savedGame_, [this](int item) {
-            Menus().BetItems[std::size_t(item - 1)]->setChecked(true);
+            Menus().stakeItems[std::size_t(item - 1)]->setChecked(true);
         });
     } catch (const PlatformError& error) {
         ShowErrorBox(this, error);
     }
 }
 
-void TForm1::SaveGame1Click()
+void TableWindow::BackUpGame()
 {
     try {
         SaveINIFile(game_, savedGame_);
@@ -410,13 +410,13 @@ void TForm1::SaveGame1Click()
     }
 }
 
-void TForm1::ChangeDeckClick(QAction* sender)
+void TableWindow::ChooseDeckBack(QAction* sender)
 {
     sender->setChecked(true);
     game_.ChangeDeck(GameMenus::DeckOf(sender));
 }
 
-void TForm1::Rules1Click()
+void TableWindow::ShowHelpContents()
 {
     if (!help_)
         return;
@@ -424,59 +424,59 @@ void TForm1::Rules1Click()
     help_->JumpToContext("IDH_110", this);
 }
 
-void TForm1::About1Click() { WinAbout1->Execute(); }
+void TableWindow::ShowAbout() { aboutBox_->Execute(); }
 
-void TForm1::BetMnuClick(int item)
+void TableWindow::ChooseStake(int item)
 {
-    QAction* betItem = Menus().BetItems[std::size_t(item - 1)];
+    QAction* betItem = Menus().stakeItems[std::size_t(item - 1)];
     betItem->setChecked(true);
     game_.ChangeBet(GameMenus::Stakes[std::size_t(item - 1)]);
 }
 
-void TForm1::SetCardzCard(int view, TCard card) { cardz_[view]->SetCard(card); }
-void TForm1::SetCardzSuit(int view, TCardSuit suit) { cardz_[view]->SetSuit(suit); }
-void TForm1::SetCardzShowDeck(int view, bool showDeck) { cardz_[view]->SetShowDeck(showDeck); }
-void TForm1::SetCardzDeck(int view, TDecks deck) { cardz_[view]->SetDeck(deck); }
+void TableWindow::SetCardValue(int view, Card card) { cardz_[view]->SetCard(card); }
+void TableWindow::SetCardSuit(int view, Suit suit) { cardz_[view]->SetSuit(suit); }
+void TableWindow::SetCardShowsBack(int view, bool showDeck) { cardz_[view]->SetShowsBack(showDeck); }
+void TableWindow::SetCardBack(int view, CardBack deck) { cardz_[view]->SetBack(deck); }
 
-void TForm1::SetCardzHint(int view, const std::string& hint)
+void TableWindow::SetCardHint(int view, const std::string& hint)
 {
     cardz_[view]->setToolTip(ToQString(hint));
 }
 
-void TForm1::SetCardzCursor(int view, int cursorIndex)
+void TableWindow::SetCardCursor(int view, int cursorIndex)
 {
     SetControlCursor(cardz_[view], cursorIndex);
 }
 
-void TForm1::SetPayRowColour(int row, LabelColour colour)
+void TableWindow::SetPayRowColour(int row, LabelColour colour)
 {
     SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
     SpeakPayRow(row, colour == clYellow);
 }
 
-void TForm1::SetStatusCaption(const std::string& text)
+void TableWindow::SetStatusCaption(const std::string& text)
 {
     if (statusNoticeShown_)
         statusBehindNotice_ = ToQString(text);
     else
-        Label10->setText(ToQString(text));
+        status_->setText(ToQString(text));
 }
 
-void TForm1::SetCashCaption(const std::string& text)
+void TableWindow::SetCashCaption(const std::string& text)
 {
-    CashLabel1->setText(ToQString(text));
-    SpeakAmount(CashLabel1, "Cash");
+    cash_->setText(ToQString(text));
+    SpeakAmount(cash_, "Cash");
 }
 
-void TForm1::SetPayoutCaption(const std::string& text)
+void TableWindow::SetPayoutCaption(const std::string& text)
 {
-    PayoutLabel1->setText(ToQString(text));
-    SpeakAmount(PayoutLabel1, "Payout");
+    payout_->setText(ToQString(text));
+    SpeakAmount(payout_, "Payout");
 }
-void TForm1::SetBetCaption(const std::string& text) { BetLabel1->setText(ToQString(text)); }
-void TForm1::SetBetButtonEnabled(bool enabled) { BetBtn1->setEnabled(enabled); }
+void TableWindow::SetBetCaption(const std::string& text) { stake_->setText(ToQString(text)); }
+void TableWindow::SetBetButtonEnabled(bool enabled) { stakeButton_->setEnabled(enabled); }
 
-BoxAnswer TForm1::AskQuestion(const std::string& text)
+BoxAnswer TableWindow::AskQuestion(const std::string& text)
 {
     switch (MessageDialogs::AskYesNo(this, ToQString(text))) {
     case MessageDialogs::Answer::Yes: return BoxAnswer::Yes;
@@ -486,9 +486,9 @@ BoxAnswer TForm1::AskQuestion(const std::string& text)
     return BoxAnswer::None;
 }
 
-void TForm1::ShowMessage(const std::string& text)
+void TableWindow::ShowMessage(const std::string& text)
 {
     MessageDialogs::ShowMessage(this, ToQString(text));
 }
 
-void TForm1::CloseWindow() { close(); }
+void TableWindow::CloseWindow() { close(); }

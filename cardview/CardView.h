@@ -1,9 +1,9 @@
-// TCardz: one playing card on the table, face up or showing its back, 71 x 96 pixels.
+// CardView: one playing card on the table, face up or showing its back, 71 x 96 pixels.
 // It paints the picture of its card from the picture set with the corners cut, so that the
 // table shows through there.
 #pragma once
 
-#include "OrvCardzTypes.h"
+#include "CardFace.h"
 
 #include <QImage>
 #include <QString>
@@ -11,25 +11,25 @@
 
 #include <functional>
 
-class TCardz : public QWidget {
+class CardView : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int CardWidth = 71;
     static constexpr int CardHeight = 96;
 
-    explicit TCardz(QWidget* parent = nullptr);
+    explicit CardView(QWidget* parent = nullptr);
 
-    TCard Card() const { return card_; }
-    TCardSuit Suit() const { return suit_; }
-    TDecks Deck() const { return deck_; }
-    bool ShowDeck() const { return showDeck_; }
+    Card ShownCard() const { return card_; }
+    Suit ShownSuit() const { return suit_; }
+    CardBack Back() const { return back_; }
+    bool ShowsBack() const { return showsBack_; }
 
     // Every write repaints, also when the value does not change.
-    void SetCard(TCard card);
-    void SetSuit(TCardSuit suit);
-    void SetDeck(TDecks deck);
-    void SetShowDeck(bool showDeck);
+    void SetCard(Card card);
+    void SetSuit(Suit suit);
+    void SetBack(CardBack deck);
+    void SetShowsBack(bool showDeck);
 
     // The name of the picture the view shows now: its back or its face.
     QString PictureName() const;
@@ -64,10 +64,10 @@ private:
     void Changed();
     void ReportMissing(const QString& name);
 
-    TCard card_ = TCard::cvAce;
-    TCardSuit suit_ = TCardSuit::csSpades;
-    TDecks deck_ = TDecks::dkDefault;
-    bool showDeck_ = false;
+    Card card_ = Card::Ace;
+    Suit suit_ = Suit::Spades;
+    CardBack back_ = CardBack::Default;
+    bool showsBack_ = false;
     bool pressed_ = false;
     // The missing picture last reported, so that repainting the same gap does not open
     // box after box.

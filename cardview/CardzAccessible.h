@@ -1,6 +1,0 @@
-// Screen readers ask a card view for its name each time, so that it always says the card
-// it shows now (see TCardz::SpokenName), and press it as a click. Installed once for the
-// program.
-#pragma once
-
-void InstallCardzAccessibility();
