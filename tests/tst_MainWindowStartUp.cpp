@@ -1,4 +1,5 @@
 // The window as the player first sees it.
+#include "TableController.h"
 #include "TableWindow.h"
 
 #include <QApplication>
@@ -24,9 +25,9 @@ void MainWindowStartUpTest::opensWithTheStartState()
     QCOMPARE(form.findChild<QLabel*>("PayoutLabel1")->text(), QString("0"));
     QCOMPARE(form.findChild<QLabel*>("BetLabel1")->text(), QString("Bet: $1"));
     QCOMPARE(form.findChild<QLabel*>("Label10")->text(), QString("Click on the deck to deal."));
-    QCOMPARE(form.Game().Cash, 100);
-    QCOMPARE(form.Game().Bet, 1);
-    QVERIFY(QString::fromStdString(form.SavedGame().ExeDir).endsWith('/'));
+    QCOMPARE(form.Controller().Game().Cash, 100);
+    QCOMPARE(form.Controller().Game().Bet, 1);
+    QVERIFY(QString::fromStdString(form.Controller().SavedGame().ExeDir).endsWith('/'));
 }
 
 void MainWindowStartUpTest::tableControlsStandInTheirPlaces_data()

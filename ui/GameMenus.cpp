@@ -2,6 +2,7 @@
 
 #include "ColumnMenuAction.h"
 #include "ProgramTitles.h"
+#include "Stakes.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -145,3 +146,13 @@ CardBack GameMenus::DeckOf(const QAction* item)
 {
     return static_cast<CardBack>(item->data().toInt());
 }
+
+QAction* GameMenus::StakeItem(int stake) const
+{
+    for (QAction* item : stakeItems)
+        if (StakeOf(item) == stake)
+            return item;
+    return nullptr;
+}
+
+int GameMenus::StakeOf(const QAction* item) { return item->data().toInt(); }

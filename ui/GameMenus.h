@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CardFace.h"
+#include "Stakes.h"
 
 #include <QObject>
 #include <array>
@@ -18,7 +19,6 @@ class GameMenus : public QObject {
 
 public:
     static constexpr int DeckItemCount = 16;
-    static constexpr std::array<int, 4> Stakes{1, 2, 5, 10};
 
     explicit GameMenus(QWidget* owner);
 
@@ -42,7 +42,7 @@ public:
     // The sixteen deck-back items (MnuBeach1 ... MnuStandard3) in menu order, and the
     // four stakes (BetMnu1 ... BetMnu4).
     std::array<QAction*, DeckItemCount> deckItems{};
-    std::array<QAction*, 4> stakeItems{};
+    std::array<QAction*, Stakes.size()> stakeItems{};
 
     // The option menu as a tray over the session bus shows it: the same items, with the
     // deck backs as sixteen radio items in place of their two columns, which are a widget
@@ -52,6 +52,9 @@ public:
     // The item that chooses a back, or none for the backs the menu does not offer.
     QAction* DeckItem(CardBack deck) const;
     static CardBack DeckOf(const QAction* item);
+    // The item of one of the stakes the game offers, and the stake of an item.
+    QAction* StakeItem(int stake) const;
+    static int StakeOf(const QAction* item);
 
 private:
     QActionGroup* deckGroup_ = nullptr;

@@ -1,27 +1,14 @@
 #include "StatisticsChart.h"
 
 #include "AccessibleFactory.h"
+#include "ChartAccessible.h"
 #include "GameEngine.h"
 
-#include <QAccessibleWidget>
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
-
-namespace {
-
-// A chart, with no parts of its own: what it draws is in its description.
-class ChartAccessible : public QAccessibleWidget {
-public:
-    explicit ChartAccessible(QWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-};
-
-} // namespace
 
 // Made with its chart: a chart view made without one makes its own, which setChart() would
 // then let go of without deleting it.

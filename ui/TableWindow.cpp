@@ -1,118 +1,54 @@
 #include "TableWindow.h"
 
+#include "AboutBox.h"
+#include "CardView.h"
 #include "CursorIndex.h"
 #include "CursorTable.h"
 #include "ErrorBox.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
-#include "HelpViewer.h"
-#include "HoldHint.h"
-#include "StatisticsFile.h"
-#include "PlatformError.h"
-#include "ProgramTitles.h"
-#include "SavedGameFile.h"
-#include "TrayIcon.h"
-#include "AboutBox.h"
 #include "GameTexts.h"
+#include "HelpViewer.h"
 #include "MessageDialogs.h"
-#include "CardView.h"
 #include "PayRows.h"
 #include "PictureSet.h"
+#include "ProgramTitles.h"
+#include "StatisticsFile.h"
+#include "StatisticsWindow.h"
+#include "StatusLine.h"
+#include "TableAccessibility.h"
+#include "TableController.h"
+#include "TableCursors.h"
+#include "TableFollower.h"
+#include "TableTray.h"
+#include "TableWidgets.h"
 #include "WindowDrag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 
 namespace {
 
-const QColor clYellowColour(255, 255, 0);
-const QColor clLimeColour(0, 255, 0);
-const QColor clWhiteColour(255, 255, 255);
-const QColor clSilverColour(192, 192, 192);
+using namespace TableWidgets;
+
 
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-// A transparent text label. Without a size it sizes itself to its text.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
-                  QSize fixedSize, const QColor& colour, bool bold, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(alignment);
-    QFont font = parent->font();
-    font.setBold(bold);
-    label->setFont(font);
-    SetTextColour(label, colour);
-    label->move(position);
-    if (fixedSize.isValid())
-        label->resize(fixedSize);
-    else
-        label->adjustSize();
-    return label;
-}
-
-// A picture drawn unscaled at its top-left corner.
-QLabel* MakeImage(QWidget* parent, const QString& name, QRect geometry, const QImage& picture)
-{
-    auto* image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setGeometry(geometry);
-    if (!picture.isNull())
-        image->setPixmap(QPixmap::fromImage(picture));
-    return image;
-}
-
-FlatButton* MakeButton(QWidget* parent, const QString& name, QRect geometry,
-                       const QString& strip, const QString& hint)
-{
-    auto* button = new FlatButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    static_assert(PictureSet::GlyphCellCount == FlatButton::LookCount);
-    button->SetGlyphCells(PictureSet::GlyphCells(strip));
-    button->setToolTip(hint);
-    return button;
-}
-
 // The pay rows' tops: Label1 (royal flush) at the bottom up to Label9 (jacks or better).
 constexpr int PayRowTops[9] = {248, 235, 222, 209, 197, 183, 170, 157, 144};
 
-// The program's cursors, in the order they are loaded.
-const std::vector<CursorTable::Entry> CursorEntries{
-    {CursorIndex::Normal, "PNORMAL"},   {CursorIndex::Hand, "PHAND"},
-    {CursorIndex::Info, "PINFO"},       {CursorIndex::Minimize, "PMINIMIZE"},
-    {CursorIndex::Move, "PMOVE"},       {CursorIndex::Options, "POPTIONS"},
-    {CursorIndex::Exit, "PEXIT"},       {CursorIndex::Nop, "PNOP"},
-    {CursorIndex::Bet, "PBET"},         {CursorIndex::Deal, "PDEAL"},
-    {CursorIndex::Change, "PCHANGE"},
-};
-
-std::optional<CursorTable::Picture> LoadCursorPicture(const QString& name)
-{
-    const auto cursor = PictureSet::Cursor(name);
-    if (!cursor)
-        return std::nullopt;
-    return CursorTable::Picture{cursor->image, cursor->hotspot};
-}
-
 } // namespace
 
-TableWindow::TableWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(*this, clock_, random_)
+TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName("Form1");
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -130,22 +66,28 @@ TableWindow::TableWindow(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     // Centred on the screen at every start.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen)
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    // The window takes the keys itself: no control of the table takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
     drag_ = new WindowDrag(this);
     CreateControls();
-    SetUpTable();
-    SetUpAccess();
-    LoadStatistics();
+    LoadCursors();
+    controller_ = new TableController(
+        *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
+    tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
+                          [this] { return Menus().DesktopTrayMenu(); });
+    new TableAccessibility(this, *controller_);
+    ConnectController();
+    controller_->Start();
 }
 
-TableWindow::~TableWindow() { game_.SetEvents(nullptr); }
+TableWindow::~TableWindow() = default;
 
 void TableWindow::CreateControls()
 {
     // In stacking order: each control lies above those made before it.
-    background_ = MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
+    MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
     // No picture until the first activation: the background's own blue strip shows.
     titleBar_ = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
     titleBar_->setToolTip("Move");
@@ -153,10 +95,9 @@ void TableWindow::CreateControls()
 
     stakeButton_ = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET", "Change bet amount");
     minimizeButton_ = MakeButton(this, "MinimizeBtn1", {351, 12, 18, 18}, "GLYPH_MINIMIZE",
-                              "Minimize");
-    connect(minimizeButton_, &FlatButton::clicked, this, &TableWindow::HideIntoTray);
+                                 "Minimize");
     closeButton_ = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
-    connect(closeButton_, &FlatButton::clicked, this, &TableWindow::ExitGame);
+    connect(closeButton_, &FlatButton::clicked, this, &TableWindow::close);
     menuButton_ = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
     // The menus are built when one of them is first wanted.
     menuButton_->SetDropdownSource([this] { return Menus().optionMenu; });
@@ -164,133 +105,114 @@ void TableWindow::CreateControls()
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
-    payout_ = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, clYellowColour,
-                             true, centre);
+    payout_ = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, Yellow, true,
+                        centre);
     payout_->setWordWrap(true);
-    cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, clLimeColour, true,
-                           centre);
+    cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, Lime, true,
+                      centre);
     cash_->setToolTip("Your cash");
     for (int row = 9; row >= 1; --row) {
         payRows_[row] = MakeLabel(this, QString("Label%1").arg(row),
                                   PayRowCaptions[std::size_t(row - 1)],
-                                  {245, PayRowTops[row - 1]}, {140, 13}, clSilverColour, true,
+                                  {245, PayRowTops[row - 1]}, {140, 13}, Silver, true,
                                   Qt::AlignRight | Qt::AlignTop);
     }
-    stake_ = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, clYellowColour,
-                          true, centre);
-    status_ = MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272}, {286, 22},
-                        clWhiteColour, true, leftCentre);
+    stake_ = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, Yellow, true,
+                       centre);
+    statusLine_ = new StatusLine(MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272},
+                                           {286, 22}, White, true, leftCentre));
 
     // They only hold the two bar pictures.
     inactiveBarPicture_ = MakeImage(this, "InactiveImage1", {17, 253, 126, 14},
-                               PictureSet::WindowPicture("BAR_INACTIVE"));
+                                    PictureSet::WindowPicture("BAR_INACTIVE"));
     inactiveBarPicture_->hide();
     activeBarPicture_ = MakeImage(this, "ActiveImage1", {182, 275, 115, 14},
-                             PictureSet::WindowPicture("BAR_ACTIVE"));
+                                  PictureSet::WindowPicture("BAR_ACTIVE"));
     activeBarPicture_->hide();
 
-    MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, clWhiteColour, false, leftCentre);
-    MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, clWhiteColour, false, leftCentre);
-    title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::LayoutTitle, {34, 15}, {},
-                            clYellowColour, true, leftCentre);
+    MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, White, false, leftCentre);
+    MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, White, false, leftCentre);
+    title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::WindowTitle, {34, 15}, {},
+                       Yellow, true, leftCentre);
     title_->setToolTip("Move");
     title_->installEventFilter(this);
 
     for (int view = 1; view <= ViewCount; ++view) {
-        auto* cardz = new CardView(this);
-        cardz->setObjectName(QString("Cardz%1").arg(view));
+        auto* card = new CardView(this);
+        card->setObjectName(QString("Cardz%1").arg(view));
         const bool deck = view == DeckView;
-        cardz->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
-        cardz->SetCard(Card::Ace);
-        cardz->SetSuit(Suit::Spades);
-        cardz->SetShowsBack(true);
-        cardz->SetBack(deck ? CardBack::Default : CardBack::Empty);
-        if (deck) {
-            cardz->setToolTip("Deck");
-            connect(cardz, &CardView::Click, this, &TableWindow::DeckClick);
-        } else {
-            connect(cardz, &CardView::Click, this, [this, view] { game_.ChooseCard(view); });
-            connect(cardz, &CardView::MouseMove, this, [this] { game_.PointerOverCards(); });
-        }
-        cardz_[view] = cardz;
+        card->move(deck ? QPoint(15, 155) : QPoint(15 + 75 * (view - 1), 40));
+        card->SetCard(Card::Ace);
+        card->SetSuit(Suit::Spades);
+        card->SetShowsBack(true);
+        card->SetBack(deck ? CardBack::Default : CardBack::Empty);
+        card->setToolTip(deck ? QString("Deck") : GameTexts::SlotHints[view - 1]);
+        cards_[view] = card;
     }
 
     aboutButton_ = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
-                             ProgramTitles::AboutHint);
-    connect(aboutButton_, &FlatButton::clicked, this, &TableWindow::ShowAbout);
-
+                              ProgramTitles::AboutHint);
     aboutBox_ = new AboutBox(this);
     aboutBox_->setObjectName("WinAbout1");
     aboutBox_->SetIcon(PictureSet::MainIcon());
+    aboutBox_->AppTitle = ProgramTitles::WindowTitle;
+    aboutBox_->Caption = QString(ProgramTitles::WindowTitle) + " - " + ProgramTitles::CopyrightNotice;
+    aboutBox_->Text = ProgramTitles::CopyrightNotice;
+    connect(aboutButton_, &FlatButton::clicked, aboutBox_, &AboutBox::Execute);
+    // The look also follows the program as a whole gaining or losing the focus.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                ShowTitleBarActive(state == Qt::ApplicationActive);
+            });
+}
 
-    tray_ = new TrayIcon(windowIcon(), this);
-    tray_->setObjectName("TrayIcon1");
-    tray_->SetPopupMenuSource([this] { return Menus().optionMenu; });
-    tray_->SetDesktopMenuSource([this] { return Menus().DesktopTrayMenu(); });
-    tray_->SetMinimizeToTray(true);
-    connect(tray_, &TrayIcon::Click, this, &TableWindow::ComeBackFromTray);
-    // With its tray gone, a window hidden into it would be out of the player's reach.
-    connect(tray_, &TrayIcon::TrayGone, this, [this] {
-        if (!isVisible())
-            ComeBackFromTray();
-    });
+void TableWindow::ConnectController()
+{
+    TableController* game = controller_;
+    for (int slot = 1; slot <= 5; ++slot) {
+        connect(cards_[slot], &CardView::Click, game, [game, slot] { game->ChooseCard(slot); });
+        connect(cards_[slot], &CardView::MouseMove, game, &TableController::PointerOverCards);
+    }
+    connect(cards_[DeckView], &CardView::Click, game, &TableController::DealOrDraw);
+    connect(minimizeButton_, &FlatButton::clicked, tray_, &TableTray::HideTable);
+    connect(game, &TableController::NoticeRaised, statusLine_, &StatusLine::ShowNotice);
+    connect(game, &TableController::NewHandDealing, statusLine_, &StatusLine::ReleaseNotice);
+    connect(game, &TableController::CommandFailed, this,
+            [this](const PlatformError& error) { ShowErrorBox(this, error); });
 }
 
 GameMenus& TableWindow::Menus()
 {
-    CreateMenus();
+    if (menus_)
+        return *menus_;
+    menus_ = new GameMenus(this);
+    TableController* game = controller_;
+    connect(menus_->newGame, &QAction::triggered, game, &TableController::NewGame);
+    connect(menus_->restoreGame, &QAction::triggered, game, &TableController::RestoreGame);
+    connect(menus_->backupGame, &QAction::triggered, game, &TableController::BackUpGame);
+    for (QAction* item : menus_->deckItems)
+        connect(item, &QAction::triggered, game,
+                [game, item] { game->ChooseDeckBack(GameMenus::DeckOf(item)); });
+    for (QAction* item : menus_->stakeItems)
+        connect(item, &QAction::triggered, game,
+                [game, item] { game->ChooseStake(GameMenus::StakeOf(item)); });
+    connect(game, &TableController::StakeRestored, menus_,
+            [menus = menus_](int stake) { menus->StakeItem(stake)->setChecked(true); });
+    connect(menus_->helpContents, &QAction::triggered, this, &TableWindow::ShowHelpContents);
+    connect(menus_->about, &QAction::triggered, aboutBox_, &AboutBox::Execute);
+    connect(menus_->exitGame, &QAction::triggered, this, &TableWindow::close);
+    menus_->trainer->setChecked(game->TrainerOn());
+    connect(menus_->trainer, &QAction::toggled, game, &TableController::SetTrainer);
+    connect(game, &TableController::TrainerChanged, menus_->trainer, &QAction::setChecked);
+    connect(menus_->statistics, &QAction::triggered, this, &TableWindow::ShowStatistics);
     return *menus_;
 }
 
-void TableWindow::CreateMenus()
-{
-    if (menus_)
-        return;
-    menus_ = new GameMenus(this);
-    connect(menus_->newGame, &QAction::triggered, this, &TableWindow::StartNewGame);
-    connect(menus_->restoreGame, &QAction::triggered, this, &TableWindow::RestoreGame);
-    connect(menus_->backupGame, &QAction::triggered, this, &TableWindow::BackUpGame);
-    for (QAction* item : menus_->deckItems)
-        connect(item, &QAction::triggered, this, [this, item] { ChooseDeckBack(item); });
-    connect(menus_->helpContents, &QAction::triggered, this, &TableWindow::ShowHelpContents);
-    connect(menus_->about, &QAction::triggered, this, &TableWindow::ShowAbout);
-    connect(menus_->exitGame, &QAction::triggered, this, &TableWindow::ExitGame);
-    menus_->trainer->setChecked(statistics_->Trainer());
-    connect(menus_->trainer, &QAction::toggled, this, &TableWindow::SetTrainer);
-    connect(menus_->statistics, &QAction::triggered, this, &TableWindow::ShowStatistics);
-    connect(menus_->stakeItems[0], &QAction::triggered, this, &TableWindow::BetMnu1Click);
-    connect(menus_->stakeItems[1], &QAction::triggered, this, &TableWindow::BetMnu2Click);
-    connect(menus_->stakeItems[2], &QAction::triggered, this, &TableWindow::BetMnu3Click);
-    connect(menus_->stakeItems[3], &QAction::triggered, this, &TableWindow::BetMnu4Click);
-}
-
-void TableWindow::SetUpTable()
-{
-    savedGame_.ExeDir = ExecutableDirectory();
-    using namespace ProgramTitles;
-    title_->setText(WindowTitle);
-    title_->adjustSize();
-    aboutBox_->AppTitle = WindowTitle;
-    aboutBox_->Caption = QString(WindowTitle) + " - " + CopyrightNotice;
-    aboutBox_->Text = CopyrightNotice;
-    tray_->SetHint(QString(WindowTitle) + " - " + CopyrightNotice);
-    LoadCursors();
-    for (int slot = 1; slot <= 5; ++slot)
-        cardz_[slot]->setToolTip(GameTexts::SlotHints[slot - 1]);
-    game_.StartUp();
-    // The look also follows the program as a whole gaining or losing the focus.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive)
-                    ShowActiveTitleBar();
-                else
-                    ShowInactiveTitleBar();
-            });
-}
+TrayIcon& TableWindow::Tray() { return tray_->Icon(); }
 
 void TableWindow::LoadCursors()
 {
-    cursors_ = std::make_unique<CursorTable>(CursorEntries, LoadCursorPicture);
+    cursors_ = MakeTableCursors();
     // Every control without a cursor of its own shows the window's.
     SetControlCursor(this, CursorIndex::Normal);
     SetControlCursor(menuButton_, CursorIndex::Options);
@@ -301,8 +223,8 @@ void TableWindow::LoadCursors()
     SetControlCursor(minimizeButton_, CursorIndex::Minimize);
     SetControlCursor(closeButton_, CursorIndex::Exit);
     for (int slot = 1; slot <= 5; ++slot)
-        SetControlCursor(cardz_[slot], CursorIndex::Nop);
-    SetControlCursor(cardz_[DeckView], CursorIndex::Deal);
+        SetControlCursor(cards_[slot], CursorIndex::Nop);
+    SetControlCursor(cards_[DeckView], CursorIndex::Deal);
 }
 
 void TableWindow::SetControlCursor(QWidget* control, int cursorIndex)
@@ -311,33 +233,18 @@ void TableWindow::SetControlCursor(QWidget* control, int cursorIndex)
     control->setCursor(cursors_->Cursor(cursorIndex));
 }
 
-std::string TableWindow::ExecutableDirectory()
+void TableWindow::ShowTitleBarActive(bool active)
 {
-    return (QCoreApplication::applicationDirPath() + "/").toStdString();
-}
-
-void TableWindow::ShowActiveTitleBar()
-{
-    titleBar_->setPixmap(activeBarPicture_->pixmap());
-    SetTextColour(title_, clYellowColour);
-}
-
-void TableWindow::ShowInactiveTitleBar()
-{
-    titleBar_->setPixmap(inactiveBarPicture_->pixmap());
-    SetTextColour(title_, clSilverColour);
+    titleBar_->setPixmap((active ? activeBarPicture_ : inactiveBarPicture_)->pixmap());
+    SetTextColour(title_, active ? Yellow : Silver);
 }
 
 void TableWindow::changeEvent(QEvent* event)
 {
     // The window becoming or ceasing to be the program's active window, for instance
     // while one of its message boxes is open.
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            ShowActiveTitleBar();
-        else
-            ShowInactiveTitleBar();
-    }
+    if (event->type() == QEvent::ActivationChange)
+        ShowTitleBarActive(isActiveWindow());
     QWidget::changeEvent(event);
 }
 
@@ -350,70 +257,56 @@ void TableWindow::closeEvent(QCloseEvent* event)
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The second press of a double click drags as well, as a quick grab of the bar does.
+    // A press on the title bar or the title text drags the window; the second press of a
+    // double click drags as well, as a quick grab of the bar does.
     if ((watched == titleBar_ || watched == title_)
         && (event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::MouseButtonDblClick)) {
-        StartDrag(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+        drag_->Start(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TableWindow::StartDrag(QWidget* sender, const QMouseEvent& event)
+void TableWindow::keyPressEvent(QKeyEvent* event)
 {
-    drag_->Start(sender, event);
-}
-
-void TableWindow::HideIntoTray()
-{
-    // With no tray to come back from, the window goes to the taskbar as any other would.
-    if (!TrayIcon::TrayAvailable()) {
-        showMinimized();
+    // Plain keys only, and one action per press however long the key is held.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    // Only hidden: a minimized state set on the hidden window would reach the window
-    // manager, which would then map the window iconified when it comes back.
-    hide();
-}
-
-void TableWindow::ComeBackFromTray()
-{
-    // Back in the normal state also after a minimize that the window system started.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-}
-
-void TableWindow::ExitGame() { close(); }
-
-void TableWindow::StartNewGame() { game_.NewGame(); }
-
-// Backup and restore report a file that cannot be written or a value that is not a number
-// in the error box, with a full stop; what was done before the failure stays done.
-void TableWindow::RestoreGame()
-{
-    try {
-        ReadINIFile(game_, savedGame_, [this](int item) {
-            Menus().stakeItems[std::size_t(item - 1)]->setChecked(true);
-        });
-    } catch (const PlatformError& error) {
-        ShowErrorBox(this, error);
+    switch (event->key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+        controller_->ChooseCard(event->key() - Qt::Key_0);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        controller_->DealOrDraw();
+        break;
+    case Qt::Key_H:
+        controller_->ShowBestHold();
+        break;
+    case Qt::Key_F1:
+        ShowHelpContents();
+        break;
+    case Qt::Key_F10:
+        menuButton_->OpenDropdown();
+        break;
+    case Qt::Key_B:
+        if (stakeButton_->isEnabled())
+            stakeButton_->OpenDropdown();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
-}
-
-void TableWindow::BackUpGame()
-{
-    try {
-        SaveINIFile(game_, savedGame_);
-    } catch (const PlatformError& error) {
-        ShowErrorBox(this, error);
-    }
-}
-
-void TableWindow::ChooseDeckBack(QAction* sender)
-{
-    sender->setChecked(true);
-    game_.ChangeDeck(GameMenus::DeckOf(sender));
+    event->accept();
 }
 
 void TableWindow::ShowHelpContents()
@@ -424,55 +317,62 @@ void TableWindow::ShowHelpContents()
     help_->JumpToContext("IDH_110", this);
 }
 
-void TableWindow::ShowAbout() { aboutBox_->Execute(); }
-
-void TableWindow::ChooseStake(int item)
+void TableWindow::ShowStatistics()
 {
-    QAction* betItem = Menus().stakeItems[std::size_t(item - 1)];
-    betItem->setChecked(true);
-    game_.ChangeBet(GameMenus::Stakes[std::size_t(item - 1)]);
+    if (!statisticsWindow_) {
+        TableController* game = controller_;
+        statisticsWindow_ =
+            new StatisticsWindow(game->Session(), game->Lifetime(), game->Analysis(), this);
+        connect(statisticsWindow_, &StatisticsWindow::LifetimeResetConfirmed, game,
+                &TableController::ResetLifetimeFigures);
+        connect(game, &TableController::FiguresChanged, statisticsWindow_,
+                &StatisticsWindow::Refresh);
+        connect(game, &TableController::FiguresKeptChanged, statisticsWindow_,
+                &StatisticsWindow::ShowWhyFiguresNotKept);
+        statisticsWindow_->ShowWhyFiguresNotKept(game->WhyFiguresNotKept());
+        statisticsWindow_->PlaceBeside(frameGeometry());
+        new TableFollower(statisticsWindow_, this);
+    }
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+    statisticsWindow_->activateWindow();
 }
 
-void TableWindow::SetCardValue(int view, Card card) { cardz_[view]->SetCard(card); }
-void TableWindow::SetCardSuit(int view, Suit suit) { cardz_[view]->SetSuit(suit); }
-void TableWindow::SetCardShowsBack(int view, bool showDeck) { cardz_[view]->SetShowsBack(showDeck); }
-void TableWindow::SetCardBack(int view, CardBack deck) { cardz_[view]->SetBack(deck); }
+void TableWindow::SetCardValue(int view, Card card) { cards_[view]->SetCard(card); }
+void TableWindow::SetCardSuit(int view, Suit suit) { cards_[view]->SetSuit(suit); }
+void TableWindow::SetCardShowsBack(int view, bool showsBack) { cards_[view]->SetShowsBack(showsBack); }
+void TableWindow::SetCardBack(int view, CardBack back) { cards_[view]->SetBack(back); }
 
 void TableWindow::SetCardHint(int view, const std::string& hint)
 {
-    cardz_[view]->setToolTip(ToQString(hint));
+    cards_[view]->setToolTip(ToQString(hint));
 }
 
 void TableWindow::SetCardCursor(int view, int cursorIndex)
 {
-    SetControlCursor(cardz_[view], cursorIndex);
+    SetControlCursor(cards_[view], cursorIndex);
 }
 
 void TableWindow::SetPayRowColour(int row, LabelColour colour)
 {
     SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
-    SpeakPayRow(row, colour == clYellow);
+    emit PayRowLit(row, colour == clYellow);
 }
 
-void TableWindow::SetStatusCaption(const std::string& text)
-{
-    if (statusNoticeShown_)
-        statusBehindNotice_ = ToQString(text);
-    else
-        status_->setText(ToQString(text));
-}
+void TableWindow::SetStatusCaption(const std::string& text) { statusLine_->SetText(ToQString(text)); }
 
 void TableWindow::SetCashCaption(const std::string& text)
 {
     cash_->setText(ToQString(text));
-    SpeakAmount(cash_, "Cash");
+    emit AmountShown(cash_);
 }
 
 void TableWindow::SetPayoutCaption(const std::string& text)
 {
     payout_->setText(ToQString(text));
-    SpeakAmount(payout_, "Payout");
+    emit AmountShown(payout_);
 }
+
 void TableWindow::SetBetCaption(const std::string& text) { stake_->setText(ToQString(text)); }
 void TableWindow::SetBetButtonEnabled(bool enabled) { stakeButton_->setEnabled(enabled); }
 

@@ -7,6 +7,7 @@
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 #include "HoldValues.h"
+#include "TableController.h"
 #include "TableWindow.h"
 #include "CardView.h"
 #include "Trainer.h"
@@ -33,7 +34,7 @@ struct TableState {
 
 TableState StateOf(TableWindow& form)
 {
-    GameEngine& game = form.Game();
+    const GameEngine& game = form.Controller().Game();
     TableState state{game.InDraw, game.InDouble, {}, {}, game.Cash, game.Payout,
                      form.findChild<QLabel*>("Label10")->text()};
     for (int slot = 1; slot <= 5; ++slot)
@@ -77,7 +78,7 @@ struct Table {
     // before the money runs out; the bound keeps a fault from looping for ever).
     void IntoADoubleUp()
     {
-        for (int hand = 0; hand < 50 && !form.Game().InDouble; ++hand) {
+        for (int hand = 0; hand < 50 && !form.Controller().Game().InDouble; ++hand) {
             Key(Qt::Key_Space);
             boxes.answers = {QMessageBox::Yes};
             Key(Qt::Key_Space);
@@ -112,7 +113,7 @@ void BringTo(Table& table, Stage stage)
         break;
     case Stage::DoubleUp:
         table.IntoADoubleUp();
-        QVERIFY2(table.form.Game().InDouble, "no hand won in fifty");
+        QVERIFY2(table.form.Controller().Game().InDouble, "no hand won in fifty");
         break;
     }
 }
@@ -195,8 +196,8 @@ void KeysAndNamesTest::slotKeysPickDuringADoubleUp()
     table.boxes.answers = {QMessageBox::No};
     table.Key(Qt::Key_3);
     // The pick turned the third slot up and settled: lost, or won and the offer refused.
-    QVERIFY(!table.form.Game().InDouble);
-    QVERIFY(!table.form.Game().IsFaceDown(3));
+    QVERIFY(!table.form.Controller().Game().InDouble);
+    QVERIFY(!table.form.Controller().Game().IsFaceDown(3));
     QVERIFY(!table.boxes.texts.isEmpty());
 }
 
@@ -214,7 +215,7 @@ void KeysAndNamesTest::deckKeysGiveTheDeckClick()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     Table table;
-    GameEngine& game = table.form.Game();
+    const GameEngine& game = table.form.Controller().Game();
     table.Key(key, modifiers);
     QVERIFY(game.InDraw);
     QCOMPARE(game.Cash, 99);
@@ -230,7 +231,7 @@ void KeysAndNamesTest::deckKeysGiveTheDeckClick()
 void KeysAndNamesTest::hintKeyHoldsTheBestCards()
 {
     Table table;
-    GameEngine& game = table.form.Game();
+    const GameEngine& game = table.form.Controller().Game();
     const TableState fresh = StateOf(table.form);
     table.Key(Qt::Key_H);
     QVERIFY(StateOf(table.form) == fresh);
@@ -270,11 +271,11 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
     QFETCH(bool, trainer);
     QFETCH(QMessageBox::StandardButton, answer);
     Table table;
-    GameEngine& game = table.form.Game();
-    QVERIFY(!table.form.TrainerOn());
+    const GameEngine& game = table.form.Controller().Game();
+    QVERIFY(!table.form.Controller().TrainerOn());
     if (trainer)
         table.form.Menus().trainer->trigger();
-    QCOMPARE(table.form.TrainerOn(), trainer);
+    QCOMPARE(table.form.Controller().TrainerOn(), trainer);
 
     Strategy::AnalysisTables tables;
     for (int hand = 0;; ++hand) { // a deal whose best hold is worth more than its change
@@ -413,7 +414,7 @@ void KeysAndNamesTest::controlsHaveNames()
 void KeysAndNamesTest::cardNamesFollowTheTable()
 {
     Table table;
-    GameEngine& game = table.form.Game();
+    const GameEngine& game = table.form.Controller().Game();
     table.Key(Qt::Key_Space);
     QCOMPARE(Spoken(table.form.findChild<QWidget*>("CashLabel1")), QString("Cash: $99"));
     for (int slot = 1; slot <= 5; ++slot)

@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
+#include "TableController.h"
 #include "TableWindow.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ struct Window {
     TableWindow form;
     BoxAnswerer boxes;
 
-    explicit Window(const QString& dir) { form.SavedGame().ExeDir = (dir + '/').toStdString(); }
+    explicit Window(const QString& dir) { form.Controller().SavedGame().ExeDir = (dir + '/').toStdString(); }
 
     void Choose(QAction* GameMenus::*item)
     {

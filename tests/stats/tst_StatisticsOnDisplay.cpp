@@ -6,6 +6,7 @@
 // and each opening puts the focus on the table, never on a button Space would press.
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
+#include "TableController.h"
 #include "TableWindow.h"
 #include "PlayRecorder.h"
 #include "StatisticsChart.h"
@@ -61,19 +62,19 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
                 QTest::keyClick(&form, Qt::Key(Qt::Key_1 + (hand + 2) % 5));
         }
         QTest::keyClick(&form, Qt::Key_Space);
-        for (int pick = 0; form.Game().InDouble && pick < 20; ++pick)
+        for (int pick = 0; form.Controller().Game().InDouble && pick < 20; ++pick)
             QTest::keyClick(&form, Qt::Key_2);
-        QVERIFY(!form.Game().InDouble);
+        QVERIFY(!form.Controller().Game().InDouble);
     }
 
-    const PlayFigures& played = form.Session().Figures();
+    const PlayFigures& played = form.Controller().Session().Figures();
     QCOMPARE(played.hands, hands);
     QCOMPARE(std::accumulate(played.finalHands.begin(), played.finalHands.end(), std::int64_t{0}),
              hands);
     QVERIFY(played.bestHolds >= hands / 2);
     QVERIFY(played.otherHolds > 0 && played.givenAway > 0);
     QVERIFY(played.doubleUpsTaken > 0);
-    QCOMPARE(played.Net(), std::int64_t{form.Game().Cash} - 100);
+    QCOMPARE(played.Net(), std::int64_t{form.Controller().Game().Cash} - 100);
     const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
     QCOMPARE(table->item(0, 0)->text(), QString::number(hands));
     // One point every two hands, since 300 would pass the chart's points.

@@ -5,6 +5,8 @@
 #include "BoxAnswerer.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
+#include "StatisticsFile.h"
+#include "TableController.h"
 #include "TableWindow.h"
 
 #include "StatisticsWindow.h"
@@ -16,7 +18,7 @@
 #include <QtTest>
 
 namespace {
-QString StatusLine(TableWindow& form) { return form.findChild<QLabel*>("Label10")->text(); }
+QString StatusText(TableWindow& form) { return form.findChild<QLabel*>("Label10")->text(); }
 
 PlayFigures FiguresOnDiskAt(const QString& path)
 {
@@ -78,18 +80,18 @@ void StatisticsWindowTest::trainerIsKeptBetweenRuns()
 {
     {
         TableWindow first;
-        QVERIFY(!first.TrainerOn());
+        QVERIFY(!first.Controller().TrainerOn());
         first.Menus().trainer->trigger();
-        QVERIFY(first.TrainerOn());
+        QVERIFY(first.Controller().TrainerOn());
     }
     QVERIFY(QFile::exists(StatisticsPath()));
     TableWindow second;
-    QVERIFY(second.TrainerOn());
+    QVERIFY(second.Controller().TrainerOn());
     QVERIFY(second.Menus().trainer->isChecked());
-    QCOMPARE(StatusLine(second), QString("Click on the deck to deal."));
+    QCOMPARE(StatusText(second), QString("Click on the deck to deal."));
     second.Menus().trainer->trigger();
     TableWindow third;
-    QVERIFY(!third.TrainerOn());
+    QVERIFY(!third.Controller().TrainerOn());
 }
 
 void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
@@ -108,9 +110,9 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
         QCOMPARE(Cell(*window, "Hands played", 1), QString("5"));
         QCOMPARE(Cell(*window, "Staked", 0), QString("$5"));
         QCOMPARE(Cell(*window, "Net", 0),
-                 (first.Game().Cash >= 100 ? "$" : "-$") + QString::number(std::abs(first.Game().Cash - 100)));
-        QVERIFY(FiguresOnDisk() == first.Lifetime()); // written after each hand
-        QCOMPARE(first.Lifetime().hands, 5);
+                 (first.Controller().Game().Cash >= 100 ? "$" : "-$") + QString::number(std::abs(first.Controller().Game().Cash - 100)));
+        QVERIFY(FiguresOnDisk() == first.Controller().Lifetime()); // written after each hand
+        QCOMPARE(first.Controller().Lifetime().hands, 5);
         // A hand dealt but not drawn is not a played hand yet.
         QTest::keyClick(&first, Qt::Key_Space);
         QCOMPARE(FiguresOnDisk().hands, 5);
@@ -118,8 +120,8 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
     TableWindow second;
     BoxAnswerer boxes(&second);
     second.show();
-    QCOMPARE(second.Session().Figures().hands, 0);
-    QCOMPARE(second.Lifetime().hands, 5);
+    QCOMPARE(second.Controller().Session().Figures().hands, 0);
+    QCOMPARE(second.Controller().Lifetime().hands, 5);
     PlayHands(second, 1);
     second.Menus().statistics->trigger();
     QCOMPARE(Cell(*second.StatisticsShown(), "Hands played", 0), QString("1"));
@@ -142,12 +144,12 @@ void StatisticsWindowTest::resetIsAskedFirst()
     reset->click();
     QCOMPARE(boxes.texts, QStringList{"Reset the lifetime statistics?\n\nThe figures of all your "
                                       "play so far start again from zero."});
-    QCOMPARE(form.Lifetime().hands, 4);
+    QCOMPARE(form.Controller().Lifetime().hands, 4);
     QCOMPARE(FiguresOnDisk().hands, 4);
 
     boxes.answers = {QMessageBox::Yes};
     reset->click();
-    QVERIFY(form.Lifetime() == PlayFigures{});
+    QVERIFY(form.Controller().Lifetime() == PlayFigures{});
     QVERIFY(FiguresOnDisk() == PlayFigures{});
     QCOMPARE(Cell(window, "Hands played", 1), QString("0"));
     QCOMPARE(Cell(window, "Hands played", 0), QString("4")); // the session's own figures stay
@@ -185,15 +187,15 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     TableWindow form;
     BoxAnswerer boxes(&form);
     form.show();
-    QCOMPARE(StatusLine(form), QString("Damaged statistics kept as statistics.json.damaged."));
-    QVERIFY(!form.TrainerOn());
+    QCOMPARE(StatusText(form), QString("Damaged statistics kept as statistics.json.damaged."));
+    QVERIFY(!form.Controller().TrainerOn());
     QVERIFY(QFile::exists(StatisticsPath() + ".damaged"));
     QTest::keyClick(&form, Qt::Key_Space);
-    QVERIFY(form.Game().InDraw);
+    QVERIFY(form.Controller().Game().InDraw);
     form.Menus().trainer->trigger(); // a sound file again
     TableWindow next;
-    QVERIFY(next.TrainerOn());
-    QCOMPARE(StatusLine(next), QString("Click on the deck to deal."));
+    QVERIFY(next.Controller().TrainerOn());
+    QCOMPARE(StatusText(next), QString("Click on the deck to deal."));
 }
 
 void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
@@ -207,8 +209,8 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     BoxAnswerer boxes(&form);
     form.show();
     form.Menus().trainer->trigger();
-    QVERIFY(form.TrainerOn()); // the setting holds for this run
-    const QString said = StatusLine(form);
+    QVERIFY(form.Controller().TrainerOn()); // the setting holds for this run
+    const QString said = StatusText(form);
     // The whole sentence in the line's width, the path shortened in its middle.
     const auto* line = form.findChild<QLabel*>("Label10");
     QVERIFY(line->fontMetrics().horizontalAdvance(said) <= line->contentsRect().width());
@@ -217,9 +219,9 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     QCOMPARE(line->toolTip(), "The statistics cannot be saved in "
                                   + QFileInfo(StatisticsPath()).absolutePath() + ".");
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
-    QVERIFY(form.Game().InDraw);
+    QVERIFY(form.Controller().Game().InDraw);
     form.Menus().trainer->trigger();
-    QVERIFY(StatusLine(form) != said); // not said again
+    QVERIFY(StatusText(form) != said); // not said again
 }
 
 void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
@@ -235,31 +237,28 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QVERIFY(QFile::exists(path));
     QVERIFY(volume.Fill());
 
-    // A hand that loses: nothing to pay, so nothing comes between the draw and the next
-    // deal but the status line's own text.
+    // The next hand, held as dealt; an offer to double a win is declined, and the notice
+    // comes once the hand has ended.
     QTest::keyClick(&form, Qt::Key_Space);
-    const int losing[] = {2, 18, 35, 51, 13}; // 2H 5D 9C JS KH
-    for (int slot = 1; slot <= 5; ++slot)
-        form.Game().Hand[slot] = losing[slot - 1];
     QTest::keyClick(&form, Qt::Key_Space);
-    QCOMPARE(form.Game().Payout, 0);
-    QCOMPARE(form.Session().Figures().hands, 2);
-    const QString said = StatusLine(form);
+    QCOMPARE(form.Controller().Game().Payout, 0);
+    QCOMPARE(form.Controller().Session().Figures().hands, 2);
+    const QString said = StatusText(form);
     QVERIFY2(said.startsWith("The statistics cannot be saved in "), qPrintable(said));
-    form.Game().PointerOverCards(); // the pointer over the cards asks for the next deal
-    QCOMPARE(StatusLine(form), said);
+    form.Controller().PointerOverCards(); // the pointer over the cards asks for the next deal
+    QCOMPARE(StatusText(form), said);
     form.Menus().statistics->trigger();
     const auto* notKept = form.StatisticsShown()->findChild<QLabel*>("FiguresNotKept");
     QVERIFY(notKept->isVisible());
     QVERIFY2(notKept->text().startsWith("The lifetime figures are not being saved"),
              qPrintable(notKept->text()));
-    QCOMPARE(form.Lifetime().hands, 2); // shown, though not saved
+    QCOMPARE(form.Controller().Lifetime().hands, 2); // shown, though not saved
 
     QTest::keyClick(&form, Qt::Key_Space); // the next deal takes the line back
-    QCOMPARE(StatusLine(form), QString("Click on the deck to change."));
+    QCOMPARE(StatusText(form), QString("Click on the deck to change."));
     QVERIFY(form.findChild<QLabel*>("Label10")->toolTip().isEmpty());
     QTest::keyClick(&form, Qt::Key_Space);
-    QVERIFY(StatusLine(form) != said); // said once
+    QVERIFY(StatusText(form) != said); // said once
 
     // Room again: the next save keeps every hand, those that could not be saved too.
     QVERIFY(QFile::remove(volume.FilePath(".filler")));

@@ -8,6 +8,7 @@
 // keeping the keys.
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
+#include "TableController.h"
 #include "TableWindow.h"
 #include "StatisticsWindow.h"
 #include "TrayIcon.h"
@@ -103,7 +104,7 @@ void TrayOnDisplayTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QVERIFY(dataDir_.isValid());
     form_ = std::make_unique<TableWindow>();
-    form_->SavedGame().ExeDir = (dataDir_.path() + '/').toStdString();
+    form_->Controller().SavedGame().ExeDir = (dataDir_.path() + '/').toStdString();
     ShowWithFocus(*form_);
     if (QTest::currentTestFailed())
         return;
@@ -219,13 +220,13 @@ void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand()
     if (byWindowSystem && !WindowManagerRuns())
         QSKIP("only a window manager minimizes a window of its own accord");
     // A hand between the deal and the draw.
-    if (!form_->Game().InDraw) {
+    if (!form_->Controller().Game().InDraw) {
         MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
         Xdotool({"click", "1"});
     }
-    QTRY_VERIFY(form_->Game().InDraw);
-    const auto hand = form_->Game().Hand;
-    const auto cash = form_->Game().Cash;
+    QTRY_VERIFY(form_->Controller().Game().InDraw);
+    const auto hand = form_->Controller().Game().Hand;
+    const auto cash = form_->Controller().Game().Cash;
 
     if (byWindowSystem)
         Xdotool({"windowminimize", QString::number(form_->winId())}); // ICCCM's iconify request
@@ -234,9 +235,9 @@ void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand()
     ExpectHidden();
     ClickTheIcon();
     ExpectOnView();
-    QVERIFY(form_->Game().InDraw);
-    QCOMPARE(form_->Game().Hand, hand);
-    QCOMPARE(form_->Game().Cash, cash);
+    QVERIFY(form_->Controller().Game().InDraw);
+    QCOMPARE(form_->Controller().Game().Hand, hand);
+    QCOMPARE(form_->Controller().Game().Cash, cash);
 }
 
 void TrayOnDisplayTest::clicksOnTheIcon_data()
@@ -295,9 +296,9 @@ void TrayOnDisplayTest::statisticsWindowComesBackBehindTheTable()
     Screenshot("statistics-back-from-the-tray.png", QRect(0, 0, 1024, 768));
     // Space reaches the table: the hand in play is drawn, or the next one dealt.
     BoxAnswerer boxes(form_.get());
-    const bool inDraw = form_->Game().InDraw;
+    const bool inDraw = form_->Controller().Game().InDraw;
     Xdotool({"key", "space"});
-    QTRY_VERIFY(form_->Game().InDraw != inDraw && !form_->Game().InDouble);
+    QTRY_VERIFY(form_->Controller().Game().InDraw != inDraw && !form_->Controller().Game().InDouble);
     window.close();
 }
 
@@ -333,12 +334,12 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
 {
     QFETCH(QStringList, keys);
     const QString tag = QTest::currentDataTag();
-    GameEngine& game = form_->Game();
+    const GameEngine& game = form_->Controller().Game();
     const QString iniPath = dataDir_.filePath(SavedGamePlace::IniFileName);
     QFile::remove(iniPath);
     if (tag == "New") {
         if (!game.InDraw)
-            game.DealOrDraw(); // a hand in play, the stake taken
+            form_->Controller().DealOrDraw(); // a hand in play, the stake taken
         QVERIFY(game.InDraw);
         QVERIFY(game.Cash < 100);
     } else if (tag == "Restore Game") {

@@ -5,6 +5,7 @@
 #include "CursorIndex.h"
 #include "FlatButton.h"
 #include "GameTexts.h"
+#include "TableController.h"
 #include "TableWindow.h"
 #include "PictureSet.h"
 #include "WindowDrag.h"
@@ -380,8 +381,9 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         ClickOnTheBar();
     QTRY_VERIFY(form_->isActiveWindow());
     BoxAnswerer boxes;
-    GameEngine& game = form_->Game();
-    game.NewGame();
+    TableController& table = form_->Controller();
+    const GameEngine& game = table.Game();
+    table.NewGame();
     const auto* status = form_->findChild<QLabel*>("Label10");
     const QPoint deck(50, 200), thirdCard(200, 90), secondCard(125, 90), bar(200, 20);
     const QStringList doubleClick{"click", "--repeat", "2", "--delay", "80", "1"};
@@ -396,7 +398,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QCOMPARE(status->text(), QString(GameTexts::ClickToChange));
         break;
     case DoubleClicked::DealtDeck:
-        game.DealOrDraw();
+        table.DealOrDraw();
         MoveMouseTo(form_->mapToGlobal(deck));
         Xdotool(doubleClick);
         QTRY_VERIFY(!game.InDraw);
@@ -406,7 +408,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QVERIFY(game.Cash == 99 || game.Cash >= 101);
         break;
     case DoubleClicked::DealtCard:
-        game.DealOrDraw();
+        table.DealOrDraw();
         MoveMouseTo(form_->mapToGlobal(thirdCard));
         Xdotool(doubleClick);
         QTRY_VERIFY(game.IsFaceDown(3));
@@ -415,9 +417,14 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QVERIFY(!game.Held[3]);
         break;
     case DoubleClicked::DoubleUpPick:
-        // A win of $2 taken into the double-up; a won pick is offered again, and taken.
-        game.Payout = 2;
-        game.DealDoubleUp();
+        // A win taken into the double-up; a won pick is offered again, and taken.
+        for (int hand = 0; hand < 50 && !game.InDouble; ++hand) {
+            boxes.answers = {QMessageBox::Yes};
+            table.DealOrDraw();
+            table.DealOrDraw();
+        }
+        QVERIFY2(game.InDouble, "no hand won in fifty");
+        boxes.texts.clear();
         boxes.answers = {QMessageBox::Yes};
         MoveMouseTo(form_->mapToGlobal(secondCard));
         Xdotool(doubleClick);
@@ -437,7 +444,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         break;
     }
     }
-    game.NewGame();
+    table.NewGame();
     if (!form_->isActiveWindow())
         ClickOnTheBar();
 }
@@ -448,7 +455,7 @@ void WindowOnDisplayTest::aDealDisablesTheBetButton()
     MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
     Xdotool({"click", "1"});
     QTRY_COMPARE(ShownCursor(), QString("PCHANGE")); // the deck now draws
-    QTRY_VERIFY(form_->Game().InDraw);
+    QTRY_VERIFY(form_->Controller().Game().InDraw);
     MoveMouseTo(form_->mapToGlobal(QPoint(200, 90)));
     QTRY_COMPARE(ShownCursor(), QString("PHAND"));
     MoveMouseTo({5, 5});
@@ -467,7 +474,7 @@ void WindowOnDisplayTest::aDealDisablesTheBetButton()
     QTest::qWait(100);
     QCOMPARE(OnScreen(geometry), disabled);
     Xdotool({"mouseup", "1"});
-    QVERIFY(form_->Game().InDraw);
+    QVERIFY(form_->Controller().Game().InDraw);
 }
 
 int main(int argc, char* argv[])

@@ -1,0 +1,35 @@
+#include "StatusLine.h"
+
+#include "FittedNotice.h"
+
+#include <QLabel>
+
+StatusLine::StatusLine(QLabel* label) : QObject(label), label_(label) {}
+
+void StatusLine::SetText(const QString& text)
+{
+    if (noticeShown_)
+        textBehindNotice_ = text;
+    else
+        label_->setText(text);
+}
+
+void StatusLine::ShowNotice(const StatisticsNotice& notice)
+{
+    if (!noticeShown_)
+        textBehindNotice_ = label_->text();
+    noticeShown_ = true;
+    const QString shown =
+        FittedNotice(notice, label_->fontMetrics(), label_->contentsRect().width());
+    label_->setText(shown);
+    label_->setToolTip(shown == notice.text ? QString() : notice.text);
+}
+
+void StatusLine::ReleaseNotice()
+{
+    if (!noticeShown_)
+        return;
+    noticeShown_ = false;
+    label_->setToolTip({});
+    label_->setText(textBehindNotice_);
+}

@@ -1,0 +1,60 @@
+#include "TableAccessibility.h"
+
+#include "CardView.h"
+#include "FlatButton.h"
+#include "TableController.h"
+#include "TableWindow.h"
+#include "WindowAccessible.h"
+
+#include "AccessibleFactory.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel* PayRow(const TableWindow* table, int row)
+{
+    return table->findChild<QLabel*>(QStringLiteral("Label%1").arg(row));
+}
+
+} // namespace
+
+TableAccessibility::TableAccessibility(TableWindow* table, const TableController& controller)
+    : QObject(table), table_(table)
+{
+    InstallAccessibleInterface<TableWindow, WindowAccessible>();
+    for (FlatButton* button : table->findChildren<FlatButton*>())
+        button->setAccessibleName(button->toolTip());
+    const GameEngine& game = controller.Game();
+    for (int slot = 1; slot <= 5; ++slot)
+        table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(slot))
+            ->SetSpokenState([&game, slot] {
+                return game.InDraw && game.Held[slot] ? QStringLiteral("held") : QString();
+            });
+    table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(TableView::DeckView))
+        ->setAccessibleName(QStringLiteral("Deck"));
+    // Its hint says: "Move".
+    table->findChild<QLabel*>(QStringLiteral("BarImage1"))
+        ->setAccessibleName(QStringLiteral("Title bar"));
+    for (int row = 1; row <= 9; ++row)
+        SpeakPayRow(row, false);
+    amounts_.insert(table->findChild<QLabel*>(QStringLiteral("CashLabel1")), QStringLiteral("Cash"));
+    amounts_.insert(table->findChild<QLabel*>(QStringLiteral("PayoutLabel1")),
+                    QStringLiteral("Payout"));
+    for (QLabel* amount : amounts_.keys())
+        SpeakAmount(amount);
+    connect(table, &TableWindow::PayRowLit, this, &TableAccessibility::SpeakPayRow);
+    connect(table, &TableWindow::AmountShown, this, &TableAccessibility::SpeakAmount);
+}
+
+void TableAccessibility::SpeakPayRow(int row, bool lit)
+{
+    QLabel* label = PayRow(table_, row);
+    label->setAccessibleName(lit ? label->text() + QStringLiteral(", lit") : label->text());
+}
+
+// "Cash: $100", "Payout: $0"
+void TableAccessibility::SpeakAmount(QLabel* label)
+{
+    label->setAccessibleName(QStringLiteral("%1: %2").arg(amounts_.value(label), label->text()));
+}

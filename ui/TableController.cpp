@@ -1,0 +1,107 @@
+#include "TableController.h"
+
+#include "AnalysisTables.h"
+#include "HoldHint.h"
+#include "PlatformError.h"
+#include "PlayRecorder.h"
+#include "Stakes.h"
+#include "Trainer.h"
+
+#include <QCoreApplication>
+
+TableController::TableController(TableView& view, const QString& statisticsPath,
+                                 QObject* parent)
+    : QObject(parent), view_(view), game_(view, clock_, random_),
+      analysis_(std::make_unique<Strategy::AnalysisTables>()),
+      statistics_(std::make_unique<StatisticsStore>(statisticsPath)),
+      recorder_(std::make_unique<PlayRecorder>(*analysis_))
+{
+    savedGame_.ExeDir = (QCoreApplication::applicationDirPath() + '/').toStdString();
+    recorder_->OnHandEnded([this](const PlayedHand& hand) { HandEnded(hand); });
+    game_.SetEvents(recorder_.get());
+}
+
+void TableController::Start()
+{
+    game_.StartUp();
+    statistics_->Load();
+    SayStatisticsTrouble();
+}
+
+TableController::~TableController() { game_.SetEvents(nullptr); }
+
+void TableController::DealOrDraw()
+{
+    if (!game_.InDraw && !game_.InDouble)
+        emit NewHandDealing();
+    if (TrainerOn() && game_.InDraw && !Strategy::ConfirmDraw(*analysis_, game_, view_))
+        return; // back to the hold
+    game_.DealOrDraw();
+}
+
+void TableController::ChooseCard(int slot) { game_.ChooseCard(slot); }
+
+void TableController::PointerOverCards() { game_.PointerOverCards(); }
+
+void TableController::ShowBestHold() { Strategy::HoldHint(*analysis_).Show(game_, view_); }
+
+void TableController::NewGame() { game_.NewGame(); }
+
+void TableController::ChooseStake(int stake) { game_.ChangeBet(stake); }
+
+void TableController::ChooseDeckBack(CardBack back) { game_.ChangeDeck(back); }
+
+// Backup and restore report a file that cannot be written or a value that is not a number;
+// what was done before the failure stays done.
+void TableController::BackUpGame()
+{
+    try {
+        SaveINIFile(game_, savedGame_);
+    } catch (const PlatformError& error) {
+        emit CommandFailed(error);
+    }
+}
+
+void TableController::RestoreGame()
+{
+    try {
+        ReadINIFile(game_, savedGame_,
+                    [this](int item) { emit StakeRestored(Stakes[std::size_t(item - 1)]); });
+    } catch (const PlatformError& error) {
+        emit CommandFailed(error);
+    }
+}
+
+void TableController::SetTrainer(bool on)
+{
+    if (on == TrainerOn())
+        return;
+    statistics_->SetTrainer(on);
+    SayStatisticsTrouble();
+    emit TrainerChanged(on);
+    // The tables are built off the window's thread from now, so that the first draw does
+    // not wait for them; never at start, since a new game deals only on a click.
+    if (on)
+        analysis_->Prepare();
+}
+
+void TableController::ResetLifetimeFigures()
+{
+    statistics_->ResetLifetime();
+    SayStatisticsTrouble();
+    emit FiguresChanged();
+}
+
+void TableController::HandEnded(const PlayedHand& hand)
+{
+    statistics_->AddHand(hand);
+    SayStatisticsTrouble();
+    emit FiguresChanged();
+}
+
+void TableController::SayStatisticsTrouble()
+{
+    emit FiguresKeptChanged(statistics_->WhyNotKept());
+    if (const std::optional<StatisticsNotice> notice = statistics_->TakeNotice())
+        emit NoticeRaised(*notice);
+}

@@ -1,0 +1,97 @@
+// The table's session, without widgets: the game with its clock and randomness, the
+// analysis that the hint and the trainer read, the session's recorder, the player's
+// statistics file and preferences, and where the saved game lives. The window hands it the
+// player's commands and shows what the game shows through TableView; whatever else changes
+// is said by a signal.
+#pragma once
+
+#include "CardFace.h"
+#include "GameEngine.h"
+#include "Randomness.h"
+#include "SavedGameFile.h"
+#include "StatisticsStore.h"
+
+#include <QObject>
+
+#include <memory>
+
+class PlatformError;
+class PlayRecorder;
+struct PlayedHand;
+namespace Strategy {
+class AnalysisTables;
+}
+
+class TableController : public QObject {
+    Q_OBJECT
+
+public:
+    // `view` shows the table and answers the game's questions; it must outlive the
+    // controller. The statistics live in the file at `statisticsPath` (none kept with an
+    // empty path).
+    TableController(TableView& view, const QString& statisticsPath, QObject* parent = nullptr);
+    ~TableController() override;
+
+    // Sets the table up in its start state and reads the statistics file, saying any
+    // trouble with it: once, after the signals are connected.
+    void Start();
+
+    const GameEngine& Game() const { return game_; }
+    // Where backup and restore find the saved game: beside the executable at first.
+    SavedGamePlace& SavedGame() { return savedGame_; }
+    // The analysis tables, built when first needed.
+    Strategy::AnalysisTables& Analysis() { return *analysis_; }
+    // This session's play, recorded from the game's events, and the lifetime figures kept
+    // in the statistics file after each hand.
+    const PlayRecorder& Session() const { return *recorder_; }
+    const PlayFigures& Lifetime() const { return statistics_->Lifetime(); }
+    // Why the lifetime figures are not being kept, in a sentence; empty while they are.
+    QString WhyFiguresNotKept() const { return statistics_->WhyNotKept(); }
+    // When on, a draw from a hold worth less than the best hold of the deal waits for the
+    // player's answer to what it gives away.
+    bool TrainerOn() const { return statistics_->Trainer(); }
+
+public slots:
+    // The deck's click: deals, or draws after the trainer's check.
+    void DealOrDraw();
+    void ChooseCard(int slot);
+    void PointerOverCards();
+    // Puts the best hold of a hand that waits for its draw on the table and says its worth
+    // on the status line; nothing at any other time.
+    void ShowBestHold();
+    void NewGame();
+    void ChooseStake(int stake);
+    void ChooseDeckBack(CardBack back);
+    void BackUpGame();
+    void RestoreGame();
+    void SetTrainer(bool on);
+    void ResetLifetimeFigures();
+
+signals:
+    // A stake was chosen from a restored game; its menu item is to be checked.
+    void StakeRestored(int stake);
+    void TrainerChanged(bool on);
+    // A hand ended or the lifetime figures were reset.
+    void FiguresChanged();
+    // Whether the lifetime figures are being kept; `why` not, empty while they are.
+    void FiguresKeptChanged(const QString& why);
+    // A trouble with the statistics file, said once, to stay in view until the next deal.
+    void NoticeRaised(const StatisticsNotice& notice);
+    // The deck's click deals a new hand: any notice gives way to its texts.
+    void NewHandDealing();
+    // Backup or restore failed: the text of the error box.
+    void CommandFailed(const PlatformError& error);
+
+private:
+    void HandEnded(const PlayedHand& hand);
+    void SayStatisticsTrouble();
+
+    TableView& view_;
+    SystemClock clock_;
+    MersenneRandom random_;
+    GameEngine game_;
+    SavedGamePlace savedGame_;
+    std::unique_ptr<Strategy::AnalysisTables> analysis_;
+    std::unique_ptr<StatisticsStore> statistics_;
+    std::unique_ptr<PlayRecorder> recorder_;
+};
