@@ -1,6 +1,7 @@
 #include "FiguresJson.h"
 
 #include "JsonArray.h"
+#include "StatisticsKeys.h"
 
 #include <charconv>
 
@@ -18,6 +19,13 @@ std::ostream& operator<<(std::ostream& out, ExactNumber number)
     return out.write(text, end - text);
 }
 
+// `"name":`, the start of an object's member.
+struct Key {
+    const char* name;
+};
+
+std::ostream& operator<<(std::ostream& out, Key key) { return out << '"' << key.name << "\":"; }
+
 } // namespace
 
 std::vector<int> SlotsOfMask(unsigned mask)
@@ -31,21 +39,32 @@ std::vector<int> SlotsOfMask(unsigned mask)
 
 void WriteFiguresJson(std::ostream& out, const PlayFigures& figures)
 {
-    out << "{\"hands\":" << figures.hands << ",\"staked\":" << figures.staked
-        << ",\"paid\":" << figures.paid << ",\"net\":" << figures.Net()
-        << ",\"return\":" << ExactNumber{figures.Return()} << ",\"final_hands\":";
+    using K = StatisticsKeys;
+    out << '{' << Key{K::Hands} << figures.hands
+        << ',' << Key{K::Staked} << figures.staked
+        << ',' << Key{K::Paid} << figures.paid
+        << ',' << Key{K::Net} << figures.Net()
+        << ',' << Key{K::Return} << ExactNumber{figures.Return()}
+        << ',' << Key{K::FinalHands};
     WriteJsonArray(out, figures.finalHands);
-    out << ",\"best_final_hand\":" << figures.bestFinalHand
-        << ",\"biggest_payout\":" << figures.biggestPayout
-        << ",\"double_ups\":{\"offered\":" << figures.doubleUpsOffered
-        << ",\"taken\":" << figures.doubleUpsTaken << ",\"won\":" << figures.doubleUpsWon
-        << ",\"lost\":" << figures.doubleUpsLost << ",\"net\":" << figures.doubleUpNet
-        << "},\"holds\":{\"best\":" << figures.bestHolds << ",\"other\":" << figures.otherHolds
-        << ",\"given_away\":" << ExactNumber{figures.givenAway} << ",\"costliest\":{\"dealt\":";
+    out << ',' << Key{K::BestFinalHand} << figures.bestFinalHand
+        << ',' << Key{K::BiggestPayout} << figures.biggestPayout
+        << ',' << Key{K::DoubleUps}
+        << '{' << Key{K::Offered} << figures.doubleUpsOffered
+        << ',' << Key{K::Taken} << figures.doubleUpsTaken
+        << ',' << Key{K::Won} << figures.doubleUpsWon
+        << ',' << Key{K::Lost} << figures.doubleUpsLost
+        << ',' << Key{K::Net} << figures.doubleUpNet << '}'
+        << ',' << Key{K::Holds}
+        << '{' << Key{K::Best} << figures.bestHolds
+        << ',' << Key{K::Other} << figures.otherHolds
+        << ',' << Key{K::GivenAway} << ExactNumber{figures.givenAway}
+        << ',' << Key{K::Costliest}
+        << '{' << Key{K::Dealt};
     WriteJsonArray(out, figures.costliest.dealt);
-    out << ",\"held\":";
+    out << ',' << Key{K::Held};
     WriteJsonArray(out, SlotsOfMask(figures.costliest.held));
-    out << ",\"best\":";
+    out << ',' << Key{K::Best};
     WriteJsonArray(out, SlotsOfMask(figures.costliest.best));
-    out << ",\"cost\":" << ExactNumber{figures.costliest.cost} << "}}}";
+    out << ',' << Key{K::Cost} << ExactNumber{figures.costliest.cost} << "}}}";
 }

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FiguresJson.h"
+#include "StatisticsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <sstream>
 
 namespace {
+
+using K = StatisticsKeys;
 
 const QString Format = QStringLiteral("Quintaro statistics");
 // 1: the trainer setting only; 2: and the lifetime figures. Both are read.
@@ -62,39 +65,37 @@ std::optional<unsigned> MaskOfSlots(const QJsonValue& value)
 std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
 {
     PlayFigures figures;
-    const QJsonObject doubleUps = object.value("double_ups").toObject();
-    const QJsonObject holds = object.value("holds").toObject();
-    const QJsonObject costliest = holds.value("costliest").toObject();
+    const QJsonObject doubleUps = object.value(K::DoubleUps).toObject();
+    const QJsonObject holds = object.value(K::Holds).toObject();
+    const QJsonObject costliest = holds.value(K::Costliest).toObject();
     std::int64_t best = 0;
-    bool sound = ReadCount(object["hands"], figures.hands)
-        && ReadCount(object["staked"], figures.staked) && ReadCount(object["paid"], figures.paid)
-        && ReadCount(object["best_final_hand"], best)
-        && ReadCount(object["biggest_payout"], figures.biggestPayout)
-        && ReadCount(doubleUps["offered"], figures.doubleUpsOffered)
-        && ReadCount(doubleUps["taken"], figures.doubleUpsTaken)
-        && ReadCount(doubleUps["won"], figures.doubleUpsWon)
-        && ReadCount(doubleUps["lost"], figures.doubleUpsLost)
-        && ReadCount(doubleUps["net"], figures.doubleUpNet, true)
-        && ReadCount(holds["best"], figures.bestHolds)
-        && ReadCount(holds["other"], figures.otherHolds)
-        && ReadMoney(holds["given_away"], figures.givenAway)
-        && ReadMoney(costliest["cost"], figures.costliest.cost) && best <= 9;
+    bool sound = ReadCount(object[K::Hands], figures.hands)
+        && ReadCount(object[K::Staked], figures.staked) && ReadCount(object[K::Paid], figures.paid)
+        && ReadCount(object[K::BestFinalHand], best)
+        && ReadCount(object[K::BiggestPayout], figures.biggestPayout)
+        && ReadCount(doubleUps[K::Offered], figures.doubleUpsOffered)
+        && ReadCount(doubleUps[K::Taken], figures.doubleUpsTaken)
+        && ReadCount(doubleUps[K::Won], figures.doubleUpsWon)
+        && ReadCount(doubleUps[K::Lost], figures.doubleUpsLost)
+        && ReadCount(doubleUps[K::Net], figures.doubleUpNet, true)
+        && ReadCount(holds[K::Best], figures.bestHolds)
+        && ReadCount(holds[K::Other], figures.otherHolds)
+        && ReadMoney(holds[K::GivenAway], figures.givenAway)
+        && ReadMoney(costliest[K::Cost], figures.costliest.cost) && best <= 9;
     figures.bestFinalHand = int(best);
-    const QJsonArray finalHands = object.value("final_hands").toArray();
+    const QJsonArray finalHands = object.value(K::FinalHands).toArray();
     sound = sound && finalHands.size() == qsizetype(figures.finalHands.size());
-    for (std::size_t i = 0; sound && i < figures.finalHands.size(); ++i) {
-        const QJsonObject one{{"count", finalHands[qsizetype(i)]}};
-        sound = ReadCount(one["count"], figures.finalHands[i]);
-    }
-    const QJsonArray dealt = costliest.value("dealt").toArray();
+    for (std::size_t i = 0; sound && i < figures.finalHands.size(); ++i)
+        sound = ReadCount(finalHands[qsizetype(i)], figures.finalHands[i]);
+    const QJsonArray dealt = costliest.value(K::Dealt).toArray();
     sound = sound && dealt.size() == qsizetype(figures.costliest.dealt.size());
     for (std::size_t i = 0; sound && i < figures.costliest.dealt.size(); ++i) {
         const int code = dealt[qsizetype(i)].toInt(-1);
         sound = code >= 0 && code <= 52;
         figures.costliest.dealt[i] = code;
     }
-    const std::optional<unsigned> held = MaskOfSlots(costliest.value("held"));
-    const std::optional<unsigned> bestHold = MaskOfSlots(costliest.value("best"));
+    const std::optional<unsigned> held = MaskOfSlots(costliest.value(K::Held));
+    const std::optional<unsigned> bestHold = MaskOfSlots(costliest.value(K::Best));
     if (!sound || !held || !bestHold)
         return std::nullopt;
     figures.costliest.held = *held;
@@ -110,10 +111,10 @@ StatisticsReading Parse(const QByteArray& bytes)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return damaged;
     const QJsonObject object = document.object();
-    const QJsonValue version = object.value("version");
-    if (object.value("format") != Format || !version.isDouble())
+    const QJsonValue version = object.value(K::Version);
+    if (object.value(K::Format) != Format || !version.isDouble())
         return damaged;
-    const QJsonValue trainer = object.value("trainer");
+    const QJsonValue trainer = object.value(K::Trainer);
     if (version.toDouble() > Version) {
         // Ours, but not a layout this version knows: read the one setting whose place it
         // can still recognise, and leave the rest to the version that wrote it.
@@ -128,7 +129,7 @@ StatisticsReading Parse(const QByteArray& bytes)
     StatisticsReading sound{StatisticsReading::Kind::Sound, {}};
     sound.statistics.trainer = trainer.toBool(false);
     if (version.toInt() >= 2) {
-        std::optional<PlayFigures> lifetime = ParseFigures(object.value("lifetime").toObject());
+        std::optional<PlayFigures> lifetime = ParseFigures(object.value(K::Lifetime).toObject());
         if (!lifetime)
             return damaged;
         sound.statistics.lifetime = *lifetime;
@@ -180,9 +181,9 @@ bool StatisticsFile::Save(const StoredStatistics& statistics) const
     std::ostringstream lifetime;
     WriteFiguresJson(lifetime, statistics.lifetime);
     const QJsonObject object{
-        {"format", Format},
-        {"version", Version},
-        {"trainer", statistics.trainer},
-        {"lifetime", QJsonDocument::fromJson(QByteArray::fromStdString(lifetime.str())).object()}};
+        {K::Format, Format},
+        {K::Version, Version},
+        {K::Trainer, statistics.trainer},
+        {K::Lifetime, QJsonDocument::fromJson(QByteArray::fromStdString(lifetime.str())).object()}};
     return WriteFileAtomically(path_, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

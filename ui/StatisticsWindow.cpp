@@ -2,13 +2,10 @@
 
 #include "AccessibleFactory.h"
 #include "AnalysisTables.h"
-#include "GameEngine.h"
 #include "MessageDialogs.h"
-#include "PayRows.h"
 #include "ProgramTitles.h"
-#include "SpokenCardName.h"
 #include "StatisticsChart.h"
-#include "Trainer.h"
+#include "StatisticsTableModel.h"
 #include "WindowAccessible.h"
 
 #include <QAccessible>
@@ -20,113 +17,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-enum Column { Session, Lifetime, BestPlay, ColumnCount };
-// The columns as a screen reader names them in each cell.
-const char* const SpokenColumns[ColumnCount] = {"this session", "lifetime", "best play"};
-
-QString Money(std::int64_t amount)
-{
-    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) +
-           QString::number(amount < 0 ? -amount : amount);
-}
-
-QString Cents(double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); }
-
-QString Share(double share) { return QString::number(share * 100, 'g', 3) + QLatin1Char('%'); }
-
-QString CountAndShare(std::int64_t count, std::int64_t of)
-{
-    return of == 0 ? QString::number(count)
-                   : QStringLiteral("%1 (%2)").arg(count).arg(Share(double(count) / double(of)));
-}
-
-enum class CardNames { Short, Spoken }; // "A♠ 10♥", or "Ace of spades, Ten of hearts"
-
-QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
-{
-    QStringList names;
-    for (std::size_t i = 0; i < dealt.size(); ++i)
-        if (mask & (1u << i))
-            names << (how == CardNames::Short
-                          ? QString::fromStdString(Strategy::CardShortName(dealt[i]))
-                          : SpokenCardName(GameEngine::CardOf(dealt[i]),
-                                           GameEngine::SuitOf(dealt[i])));
-    if (names.isEmpty())
-        return QStringLiteral("nothing");
-    return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));
-}
-
-} // namespace
-
-// The table's rows, top to bottom: each with its name and how it shows a set of figures.
-std::vector<StatisticsWindow::Row> StatisticsWindow::FigureRows()
-{
-    const auto count = [](std::int64_t PlayFigures::*field) {
-        return [field](const PlayFigures& f) { return QString::number(f.*field); };
-    };
-    // The costliest hold's cards that `picked` chooses from its deal: short on the screen,
-    // in full to a screen reader; a dash while every hold was the best.
-    const auto costliestCards = [](QString name, QString spokenName,
-                                   unsigned (*picked)(const JudgedHold&)) {
-        const auto cards = [picked](CardNames how) {
-            return [picked, how](const PlayFigures& f) {
-                return f.costliest.cost > 0
-                    ? Cards(f.costliest.dealt, picked(f.costliest), how)
-                    : QStringLiteral("-");
-            };
-        };
-        return Row{std::move(name), cards(CardNames::Short), std::move(spokenName),
-                   cards(CardNames::Spoken)};
-    };
-    std::vector<Row> rows = {
-        {"Hands played", count(&PlayFigures::hands)},
-        {"Staked", [](const PlayFigures& f) { return Money(f.staked); }},
-        {"Paid", [](const PlayFigures& f) { return Money(f.paid); }},
-        {"Net", [](const PlayFigures& f) { return Money(f.Net()); }},
-        {"Return", [](const PlayFigures& f) { return Share(f.Return()); }},
-    };
-    for (int category = 1; category <= 9; ++category)
-        rows.push_back({FinalHandName(category), [category](const PlayFigures& f) {
-                             return CountAndShare(f.finalHands[std::size_t(category)], f.hands);
-                         }});
-    rows.push_back({FinalHandName(0), [](const PlayFigures& f) {
-                         return CountAndShare(f.finalHands[0], f.hands);
-                     }});
-    const std::vector<Row> more = {
-        {"Double-ups offered", count(&PlayFigures::doubleUpsOffered)},
-        {"Double-ups taken", count(&PlayFigures::doubleUpsTaken)},
-        {"Double-ups won", count(&PlayFigures::doubleUpsWon)},
-        {"Double-ups lost", count(&PlayFigures::doubleUpsLost)},
-        {"Double-ups' net", [](const PlayFigures& f) { return Money(f.doubleUpNet); }},
-        {"Best holds", count(&PlayFigures::bestHolds)},
-        {"Other holds", count(&PlayFigures::otherHolds)},
-        {"Value given away", [](const PlayFigures& f) { return Cents(f.givenAway); }},
-        costliestCards("Costliest hold's deal", {}, [](const JudgedHold&) { return 0b11111u; }),
-        costliestCards("   kept", "Costliest hold: kept",
-                       [](const JudgedHold& h) { return h.held; }),
-        costliestCards("   best hold", "Costliest hold: best hold",
-                       [](const JudgedHold& h) { return h.best; }),
-        {"   cost",
-         [](const PlayFigures& f) {
-             return f.costliest.cost > 0 ? Cents(f.costliest.cost) : QStringLiteral("-");
-         },
-         "Costliest hold: cost"},
-        {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
-        {"Best final hand",
-         [](const PlayFigures& f) {
-             return f.bestFinalHand == 0 ? QStringLiteral("-") : FinalHandName(f.bestFinalHand);
-         }},
-    };
-    rows.insert(rows.end(), more.begin(), more.end());
-    return rows;
-}
 
 StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
                                    Strategy::AnalysisTables& tables, QWidget* owner)
@@ -137,20 +31,13 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     setObjectName("StatisticsWindow");
     setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
 
-    rows_ = FigureRows();
-
-    table_ = new QTableWidget(int(rows_.size()), ColumnCount, this);
+    figures_ = new StatisticsTableModel(tables.BestPlay(), this);
+    table_ = new QTableView(this);
+    table_->setModel(figures_);
+    connect(figures_, &StatisticsTableModel::dataChanged, this,
+            &StatisticsWindow::SayCellsChanged);
     table_->setObjectName("StatisticsTable");
     table_->setAccessibleName("Statistics");
-    table_->setHorizontalHeaderLabels({"This session", "Lifetime", "Best play"});
-    QStringList names;
-    for (const Row& row : rows_)
-        names << row.name;
-    table_->setVerticalHeaderLabels(names);
-    for (std::size_t row = 0; row < rows_.size(); ++row)
-        if (!rows_[row].spokenName.isEmpty())
-            table_->verticalHeaderItem(int(row))->setData(Qt::AccessibleTextRole,
-                                                          rows_[row].spokenName);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the chart and the buttons; the arrow keys move inside it.
     table_->setTabKeyNavigation(false);
@@ -158,14 +45,6 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    for (int row = 0; row < table_->rowCount(); ++row)
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(row, column, item);
-            SetCell(row, column, {}, {});
-        }
-    FillBestPlay(tables);
 
     chart_ = new StatisticsChart(this);
     chart_->setMinimumSize(300, 200);
@@ -196,9 +75,10 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
 
     // Wide enough for a long life's figures, and tall enough to show every row at once.
     const int columnWidth = table_->fontMetrics().horizontalAdvance("9999999 (0.333%)") + 12;
-    for (int column = 0; column < ColumnCount; ++column)
+    for (int column = 0; column < StatisticsTableModel::ColumnCount; ++column)
         table_->setColumnWidth(column, columnWidth);
-    table_->setColumnWidth(BestPlay, table_->fontMetrics().horizontalAdvance("Best play 0.00179%"));
+    table_->setColumnWidth(StatisticsTableModel::BestPlay,
+                           table_->fontMetrics().horizontalAdvance("Best play 0.00179%"));
     table_->resizeRowsToContents();
     // Sized once: a header that sizes itself to its contents lays out every row again on
     // each change of a figure.
@@ -247,24 +127,6 @@ void StatisticsWindow::ShowWhyFiguresNotKept(const QString& why)
     notKept_->setVisible(!why.isEmpty());
 }
 
-void StatisticsWindow::FillBestPlay(Strategy::AnalysisTables& tables)
-{
-    const Strategy::PayTableReturn& best = tables.BestPlay();
-    const auto at = [this](const QString& name) {
-        for (std::size_t row = 0; row < rows_.size(); ++row)
-            if (rows_[row].name == name)
-                return int(row);
-        return -1;
-    };
-    const auto set = [this, &at](const QString& name, const QString& text) {
-        SetCell(at(name), BestPlay, text, text);
-    };
-    set("Return", Share(best.expectedReturn));
-    for (int category = 0; category <= 9; ++category)
-        set(FinalHandName(category), Share(best.finalHands[std::size_t(category)]));
-    set("Value given away", Cents(0));
-}
-
 void StatisticsWindow::Refresh()
 {
     if (isVisible())
@@ -273,41 +135,25 @@ void StatisticsWindow::Refresh()
 
 void StatisticsWindow::ShowFigures()
 {
-    const PlayFigures& session = session_.Figures();
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        const Row& shown = rows_[row];
-        for (const auto& [column, figures] : {std::pair{Session, &session},
-                                              std::pair{Lifetime, &lifetime_}}) {
-            const QString text = shown.value(*figures);
-            if (table_->item(int(row), column)->text() == text)
-                continue; // each change is a repaint of its cell
-            SetCell(int(row), column, text,
-                    shown.spokenValue ? shown.spokenValue(*figures) : text);
-        }
-    }
+    figures_->Show(session_.Figures(), lifetime_);
     chart_->Update(session_.History());
 }
 
-void StatisticsWindow::SetCell(int row, int column, const QString& text, const QString& spoken)
+void StatisticsWindow::SayCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    QTableWidgetItem* item = table_->item(row, column);
-    item->setText(text);
-    const Row& shown = rows_[std::size_t(row)];
-    item->setData(Qt::AccessibleTextRole,
-                  QStringLiteral("%1, %2: %3")
-                      .arg(shown.spokenName.isEmpty() ? shown.name : shown.spokenName,
-                           QLatin1String(SpokenColumns[column]),
-                           spoken.isEmpty() || spoken == QLatin1String("-") ? QStringLiteral("none")
-                                                                            : spoken));
     // Item views tell screen readers of no change of a cell's text: this one does.
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table_);
     QAccessibleTableInterface* cells = view ? view->tableInterface() : nullptr;
-    if (QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr) {
-        QAccessibleEvent changed(cell, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (!cells)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            if (QAccessibleInterface* cell = cells->cellAt(row, column)) {
+                QAccessibleEvent changed(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event)

@@ -8,13 +8,12 @@
 
 #include <QWidget>
 
-#include <functional>
-#include <vector>
-
 class QLabel;
+class QModelIndex;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class StatisticsChart;
+class StatisticsTableModel;
 namespace Strategy {
 class AnalysisTables;
 }
@@ -47,27 +46,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    using Figure = std::function<QString(const PlayFigures&)>;
-    struct Row {
-        QString name; // as the row's header shows it
-        Figure value;
-        // What a screen reader says, where it differs: the row's name in words of its own,
-        // and a value such as cards in their spoken names.
-        QString spokenName = {};
-        Figure spokenValue = {};
-    };
-    static std::vector<Row> FigureRows();
-    void FillBestPlay(Strategy::AnalysisTables& tables);
     void ShowFigures();
-    // Shows `text` in a cell; a screen reader hears the cell by its row and column, with
-    // `spoken` for the text, and is told of each change.
-    void SetCell(int row, int column, const QString& text, const QString& spoken);
+    // Tells a screen reader of the cells whose figures changed.
+    void SayCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void AskReset();
 
     const PlayRecorder& session_;
     const PlayFigures& lifetime_;
-    std::vector<Row> rows_;
-    QTableWidget* table_ = nullptr;
+    StatisticsTableModel* figures_ = nullptr;
+    QTableView* table_ = nullptr;
     StatisticsChart* chart_ = nullptr;
     QPushButton* reset_ = nullptr;
     QLabel* notKept_ = nullptr;

@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <numeric>
 
@@ -75,8 +75,8 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     QVERIFY(played.otherHolds > 0 && played.givenAway > 0);
     QVERIFY(played.doubleUpsTaken > 0);
     QCOMPARE(played.Net(), std::int64_t{form.Controller().Game().Cash} - 100);
-    const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
-    QCOMPARE(table->item(0, 0)->text(), QString::number(hands));
+    const auto* table = window.findChild<QTableView*>("StatisticsTable");
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QString::number(hands));
     // One point every two hands, since 300 would pass the chart's points.
     const auto* chart = window.findChild<StatisticsChart*>();
     QCOMPARE(chart->Stride(), std::size_t(2));

@@ -1,8 +1,9 @@
 // The window and the statistics file: the trainer setting and the lifetime figures kept
-// between runs, the statistics window following the play and its Reset, a damaged file said
-// once on the status line, and a data directory that cannot be written or is full, whose
-// notice stays in view until the next deal.
+// between runs, the statistics window following the play and its Reset, its cells as a screen
+// reader names them, a damaged file said once on the status line, and a data directory that
+// cannot be written or is full, whose notice stays in view until the next deal.
 #include "BoxAnswerer.h"
+#include "CardNotation.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
 #include "StatisticsFile.h"
@@ -11,10 +12,11 @@
 
 #include "StatisticsWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -25,13 +27,14 @@ PlayFigures FiguresOnDiskAt(const QString& path)
     return StatisticsFile(path).Read().statistics.lifetime;
 }
 
-// What the statistics window shows in a row, in the session's column (0) or the lifetime's (1).
+// What the statistics window shows in the row headed `row`, in the session's column (0) or
+// the lifetime's (1).
 QString Cell(const StatisticsWindow& window, const QString& row, int column)
 {
-    const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
+    const QAbstractItemModel* table = window.findChild<QTableView*>("StatisticsTable")->model();
     for (int index = 0; index < table->rowCount(); ++index)
-        if (table->verticalHeaderItem(index)->text() == row)
-            return table->item(index, column)->text();
+        if (table->headerData(index, Qt::Vertical).toString() == row)
+            return table->index(index, column).data().toString();
     return "no row " + row;
 }
 
@@ -53,6 +56,7 @@ private slots:
     void trainerIsKeptBetweenRuns();
     void handsAreKeptForTheSessionAndTheLifetime();
     void resetIsAskedFirst();
+    void aScreenReaderHearsEachCellByItsRowAndColumn();
     void goesIntoTheTrayWithTheTable();
     void damagedFileIsSaidOnceAndPlayGoesOn();
     void unwritableDataDirectoryIsSaidOnce();
@@ -155,6 +159,44 @@ void StatisticsWindowTest::resetIsAskedFirst()
     QCOMPARE(Cell(window, "Hands played", 0), QString("4")); // the session's own figures stay
     PlayHands(form, 1);
     QCOMPARE(FiguresOnDisk().hands, 1);
+}
+
+void StatisticsWindowTest::aScreenReaderHearsEachCellByItsRowAndColumn()
+{
+    Strategy::AnalysisTables tables;
+    const PlayRecorder session(tables); // no hand yet
+    PlayFigures lifetime;
+    lifetime.hands = 40;
+    lifetime.bestFinalHand = 5;
+    const std::vector<CardCode> dealt = CodesOf("AS TH 5C 5D KS");
+    std::copy(dealt.begin(), dealt.end(), lifetime.costliest.dealt.begin());
+    lifetime.costliest.held = 0b00011;
+    lifetime.costliest.best = 0b01100;
+    lifetime.costliest.cost = 1.25;
+    StatisticsWindow window(session, lifetime, tables, nullptr);
+    window.show();
+
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(window.findChild<QTableView*>("StatisticsTable"))
+            ->tableInterface();
+    QStringList heard;
+    for (int row = 0; row < cells->rowCount(); ++row)
+        for (int column = 0; column < cells->columnCount(); ++column)
+            heard << cells->cellAt(row, column)->text(QAccessible::Name);
+    // The row's own spoken name where its header would not read well, cards by their full
+    // names, and "none" for an empty cell or a dash.
+    for (const char* said :
+         {"Hands played, this session: 0", "Hands played, lifetime: 40",
+          "Hands played, best play: none", "Value given away, best play: $0.00",
+          "Costliest hold's deal, lifetime: Ace of spades, Ten of hearts, Five of clubs, "
+          "Five of diamonds, King of spades",
+          "Costliest hold: kept, lifetime: Ace of spades, Ten of hearts",
+          "Costliest hold: best hold, lifetime: Five of clubs, Five of diamonds",
+          "Costliest hold: cost, lifetime: $1.25", "Costliest hold: kept, this session: none",
+          "Best final hand, lifetime: Flush", "Best final hand, this session: none"})
+        QVERIFY2(heard.contains(said), said);
+    QCOMPARE(Cell(window, "   kept", 1), QString("A♠ 10♥"));
+    QCOMPARE(Cell(window, "   kept", 0), QString("-"));
 }
 
 void StatisticsWindowTest::goesIntoTheTrayWithTheTable()

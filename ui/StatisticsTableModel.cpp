@@ -1,0 +1,209 @@
+#include "StatisticsTableModel.h"
+
+#include "GameEngine.h"
+#include "PayRows.h"
+#include "PayTableReturn.h"
+#include "SpokenCardName.h"
+#include "Trainer.h"
+
+#include <QStringList>
+
+namespace {
+
+struct ColumnNames {
+    const char* header;
+    const char* spoken; // as a screen reader names the column in each cell
+};
+constexpr std::array<ColumnNames, StatisticsTableModel::ColumnCount> Columns{{
+    {"This session", "this session"},
+    {"Lifetime", "lifetime"},
+    {"Best play", "best play"},
+}};
+
+QString Money(std::int64_t amount)
+{
+    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) +
+           QString::number(amount < 0 ? -amount : amount);
+}
+
+QString Cents(double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); }
+
+QString Share(double share) { return QString::number(share * 100, 'g', 3) + QLatin1Char('%'); }
+
+QString CountAndShare(std::int64_t count, std::int64_t of)
+{
+    return of == 0 ? QString::number(count)
+                   : QStringLiteral("%1 (%2)").arg(count).arg(Share(double(count) / double(of)));
+}
+
+enum class CardNames { Short, Spoken }; // "A♠ 10♥", or "Ace of spades, Ten of hearts"
+
+QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
+{
+    QStringList names;
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+        if (mask & (1u << i))
+            names << (how == CardNames::Short
+                          ? QString::fromStdString(Strategy::CardShortName(dealt[i]))
+                          : SpokenCardName(GameEngine::CardOf(dealt[i]),
+                                           GameEngine::SuitOf(dealt[i])));
+    if (names.isEmpty())
+        return QStringLiteral("nothing");
+    return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));
+}
+
+} // namespace
+
+// The table's rows, top to bottom: each with its name and how it shows a set of figures.
+std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows()
+{
+    const auto count = [](std::int64_t PlayFigures::*field) {
+        return [field](const PlayFigures& f) { return QString::number(f.*field); };
+    };
+    // A final hand's count with its share of the hands, and its exact share under best play.
+    const auto finalHand = [](int category) {
+        const auto at = std::size_t(category);
+        return Row{.name = FinalHandName(category),
+                   .value = [at](const PlayFigures& f) {
+                       return CountAndShare(f.finalHands[at], f.hands);
+                   },
+                   .bestPlay = [at](const Strategy::PayTableReturn& best) {
+                       return Share(best.finalHands[at]);
+                   }};
+    };
+    // The costliest hold's cards that `picked` chooses from its deal: short on the screen,
+    // in full to a screen reader; a dash while every hold was the best.
+    const auto costliestCards = [](QString name, QString spokenName,
+                                   unsigned (*picked)(const JudgedHold&)) {
+        const auto cards = [picked](CardNames how) {
+            return [picked, how](const PlayFigures& f) {
+                return f.costliest.cost > 0
+                    ? Cards(f.costliest.dealt, picked(f.costliest), how)
+                    : QStringLiteral("-");
+            };
+        };
+        return Row{std::move(name), cards(CardNames::Short), std::move(spokenName),
+                   cards(CardNames::Spoken)};
+    };
+    std::vector<Row> rows = {
+        {"Hands played", count(&PlayFigures::hands)},
+        {"Staked", [](const PlayFigures& f) { return Money(f.staked); }},
+        {"Paid", [](const PlayFigures& f) { return Money(f.paid); }},
+        {"Net", [](const PlayFigures& f) { return Money(f.Net()); }},
+        {.name = "Return",
+         .value = [](const PlayFigures& f) { return Share(f.Return()); },
+         .bestPlay = [](const Strategy::PayTableReturn& best) {
+             return Share(best.expectedReturn);
+         }},
+    };
+    for (int category = 1; category <= 9; ++category)
+        rows.push_back(finalHand(category));
+    rows.push_back(finalHand(0));
+    const std::vector<Row> more = {
+        {"Double-ups offered", count(&PlayFigures::doubleUpsOffered)},
+        {"Double-ups taken", count(&PlayFigures::doubleUpsTaken)},
+        {"Double-ups won", count(&PlayFigures::doubleUpsWon)},
+        {"Double-ups lost", count(&PlayFigures::doubleUpsLost)},
+        {"Double-ups' net", [](const PlayFigures& f) { return Money(f.doubleUpNet); }},
+        {"Best holds", count(&PlayFigures::bestHolds)},
+        {"Other holds", count(&PlayFigures::otherHolds)},
+        {.name = "Value given away",
+         .value = [](const PlayFigures& f) { return Cents(f.givenAway); },
+         .bestPlay = [](const Strategy::PayTableReturn&) { return Cents(0); }},
+        costliestCards("Costliest hold's deal", {}, [](const JudgedHold&) { return 0b11111u; }),
+        costliestCards("   kept", "Costliest hold: kept",
+                       [](const JudgedHold& h) { return h.held; }),
+        costliestCards("   best hold", "Costliest hold: best hold",
+                       [](const JudgedHold& h) { return h.best; }),
+        {"   cost",
+         [](const PlayFigures& f) {
+             return f.costliest.cost > 0 ? Cents(f.costliest.cost) : QStringLiteral("-");
+         },
+         "Costliest hold: cost"},
+        {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
+        {"Best final hand",
+         [](const PlayFigures& f) {
+             return f.bestFinalHand == 0 ? QStringLiteral("-") : FinalHandName(f.bestFinalHand);
+         }},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+StatisticsTableModel::StatisticsTableModel(const Strategy::PayTableReturn& bestPlay,
+                                           QObject* parent)
+    : QAbstractTableModel(parent), rows_(FigureRows()), cells_(rows_.size())
+{
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row].bestPlay) {
+            const QString text = rows_[row].bestPlay(bestPlay);
+            cells_[row][BestPlay] = {text, text};
+        }
+}
+
+void StatisticsTableModel::Show(const PlayFigures& session, const PlayFigures& lifetime)
+{
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const Row& shown = rows_[row];
+        for (const auto& [column, figures] : {std::pair{Session, &session},
+                                              std::pair{Lifetime, &lifetime}}) {
+            const QString text = shown.value(*figures);
+            Cell& cell = cells_[row][column];
+            if (cell.text == text)
+                continue; // each change is a repaint of its cell
+            cell = {text, shown.spokenValue ? shown.spokenValue(*figures) : text};
+            const QModelIndex changed = index(int(row), column);
+            emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::AccessibleTextRole});
+        }
+    }
+}
+
+int StatisticsTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int StatisticsTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StatisticsTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const Cell& cell = cells_[std::size_t(index.row())][std::size_t(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell.text;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::AccessibleTextRole: {
+        const Row& shown = rows_[std::size_t(index.row())];
+        return QStringLiteral("%1, %2: %3")
+            .arg(shown.spokenName.isEmpty() ? shown.name : shown.spokenName,
+                 QLatin1String(Columns[std::size_t(index.column())].spoken),
+                 cell.spoken.isEmpty() || cell.spoken == QLatin1String("-")
+                     ? QStringLiteral("none")
+                     : cell.spoken);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const
+{
+    if (section < 0 || section >= (orientation == Qt::Horizontal ? ColumnCount : rowCount()))
+        return {};
+    if (orientation == Qt::Horizontal)
+        return role == Qt::DisplayRole ? QString::fromLatin1(Columns[std::size_t(section)].header)
+                                       : QVariant();
+    const Row& row = rows_[std::size_t(section)];
+    if (role == Qt::DisplayRole)
+        return row.name;
+    if (role == Qt::AccessibleTextRole && !row.spokenName.isEmpty())
+        return row.spokenName;
+    return {};
+}
