@@ -119,7 +119,7 @@ StatisticsReading Parse(const QByteArray& bytes)
         // Ours, but not a layout this version knows: read the one setting whose place it
         // can still recognise, and leave the rest to the version that wrote it.
         StatisticsReading later{StatisticsReading::Kind::LaterVersion, {}};
-        later.statistics.trainer = trainer.toBool(false);
+        later.statistics.preferences.trainer = trainer.toBool(false);
         return later;
     }
     if (version.toInt(0) < 1 || version.toDouble() != version.toInt(0))
@@ -127,7 +127,7 @@ StatisticsReading Parse(const QByteArray& bytes)
     if (!trainer.isUndefined() && !trainer.isBool())
         return damaged;
     StatisticsReading sound{StatisticsReading::Kind::Sound, {}};
-    sound.statistics.trainer = trainer.toBool(false);
+    sound.statistics.preferences.trainer = trainer.toBool(false);
     if (version.toInt() >= 2) {
         std::optional<PlayFigures> lifetime = ParseFigures(object.value(K::Lifetime).toObject());
         if (!lifetime)
@@ -183,7 +183,7 @@ bool StatisticsFile::Save(const StoredStatistics& statistics) const
     const QJsonObject object{
         {K::Format, Format},
         {K::Version, Version},
-        {K::Trainer, statistics.trainer},
+        {K::Trainer, statistics.preferences.trainer},
         {K::Lifetime, QJsonDocument::fromJson(QByteArray::fromStdString(lifetime.str())).object()}};
     return WriteFileAtomically(path_, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -1,5 +1,5 @@
 // The player's statistics file in the data directory (~/.local/share/quintaro/
-// statistics.json): the trainer setting and the lifetime figures of the play, kept between
+// statistics.json): the player's preferences and the lifetime figures of the play, kept between
 // runs. JSON, one object (the README lists the fields):
 //   { "format": "Quintaro statistics", "version": 2, "trainer": false,
 //     "lifetime": { "hands": 0, "staked": 0, ... } }
@@ -8,11 +8,12 @@
 #pragma once
 
 #include "PlayRecorder.h"
+#include "PlayerPreferences.h"
 
 #include <QString>
 
 struct StoredStatistics {
-    bool trainer = false;
+    PlayerPreferences preferences;
     PlayFigures lifetime;
 
     bool operator==(const StoredStatistics&) const = default;

@@ -35,11 +35,11 @@ void StatisticsStore::Load()
     case StatisticsReading::Kind::NoFile:
         break;
     case StatisticsReading::Kind::Sound:
-        trainer_ = reading.statistics.trainer;
+        preferences_ = reading.statistics.preferences;
         lifetime_ = saved_ = reading.statistics.lifetime;
         break;
     case StatisticsReading::Kind::LaterVersion:
-        trainer_ = reading.statistics.trainer;
+        preferences_ = reading.statistics.preferences;
         state_ = State::LaterVersion;
         notice_ = LaterVersionNotice();
         break;
@@ -50,12 +50,12 @@ void StatisticsStore::Load()
     }
 }
 
-void StatisticsStore::SetTrainer(bool on)
+void StatisticsStore::SetPreferences(const PlayerPreferences& preferences)
 {
-    if (on == trainer_)
+    if (preferences == preferences_)
         return;
-    trainer_ = on;
-    trainerUnsaved_ = true;
+    preferences_ = preferences;
+    preferencesUnsaved_ = true;
     Save();
 }
 
@@ -113,15 +113,15 @@ void StatisticsStore::Save()
     // What the file holds now, with what every other copy has added since this one last
     // read it.
     PlayFigures base;
-    bool fileTrainer = false;
+    PlayerPreferences filePreferences;
     const StatisticsReading reading = file_.Read();
     switch (reading.kind) {
     case StatisticsReading::Kind::NoFile:
-        fileTrainer = trainer_; // removed by the player: the figures start again
+        filePreferences = preferences_; // removed by the player: the figures start again
         break;
     case StatisticsReading::Kind::Sound:
         base = reading.statistics.lifetime;
-        fileTrainer = reading.statistics.trainer;
+        filePreferences = reading.statistics.preferences;
         break;
     case StatisticsReading::Kind::LaterVersion:
         // A later version started meanwhile and wrote it: from now on it is that version's.
@@ -135,10 +135,10 @@ void StatisticsStore::Save()
             return;
         }
         base = saved_;
-        fileTrainer = trainer_;
+        filePreferences = preferences_;
         break;
     }
-    StoredStatistics merged{trainerUnsaved_ ? trainer_ : fileTrainer,
+    StoredStatistics merged{preferencesUnsaved_ ? preferences_ : filePreferences,
                             resetUnsaved_ ? PlayFigures{} : base};
     merged.lifetime.Add(unsaved_);
     lifetime_ = merged.lifetime;
@@ -148,7 +148,7 @@ void StatisticsStore::Save()
     }
     saved_ = merged.lifetime;
     unsaved_ = {};
-    resetUnsaved_ = trainerUnsaved_ = false;
+    resetUnsaved_ = preferencesUnsaved_ = false;
     if (state_ == State::NotSaved) {
         state_ = State::Kept;
         notSavedSaid_ = false; // a later trouble is said again

@@ -1,4 +1,4 @@
-// The player's trainer setting and lifetime figures as kept in the statistics file, shared
+// The player's preferences and lifetime figures as kept in the statistics file, shared
 // by every copy of the game that runs at the same time (a second start from the menu, a
 // second desktop). Each save adds this copy's hands since its last save to what the file
 // holds then, under a lock beside the file, so that no copy's hands are written over by
@@ -30,7 +30,7 @@ public:
     // Reads what the file holds; a damaged file is set aside. Call once, first.
     void Load();
 
-    bool Trainer() const { return trainer_; }
+    const PlayerPreferences& Preferences() const { return preferences_; }
     // The file's lifetime figures as last read or written, with this copy's hands that
     // could not be written yet.
     const PlayFigures& Lifetime() const { return lifetime_; }
@@ -42,7 +42,7 @@ public:
     const QString& Path() const { return file_.Path(); }
 
     // Each change is saved at once.
-    void SetTrainer(bool on);
+    void SetPreferences(const PlayerPreferences& preferences);
     void AddHand(const PlayedHand& hand);
     void ResetLifetime();
 
@@ -63,14 +63,14 @@ private:
 
     StatisticsFile file_;
     State state_ = State::Kept;
-    bool trainer_ = false;
+    PlayerPreferences preferences_;
     PlayFigures lifetime_;
     // The file's figures as this copy last read or wrote them.
     PlayFigures saved_;
     // What this copy has to add to the file at its next save.
     PlayFigures unsaved_;
     bool resetUnsaved_ = false;
-    bool trainerUnsaved_ = false;
+    bool preferencesUnsaved_ = false;
     bool notSavedSaid_ = false;
     std::optional<StatisticsNotice> notice_;
 };

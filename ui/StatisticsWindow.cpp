@@ -6,6 +6,8 @@
 #include "ProgramTitles.h"
 #include "StatisticsChart.h"
 #include "StatisticsTableModel.h"
+#include "TableController.h"
+#include "TableFollower.h"
 #include "WindowAccessible.h"
 
 #include <QAccessible>
@@ -94,6 +96,19 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     table_->setMinimumHeight(fullHeight / 4);
     table_->setMaximumHeight(fullHeight);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+}
+
+StatisticsWindow::StatisticsWindow(TableController& controller, QWidget* table)
+    : StatisticsWindow(controller.Session(), controller.Lifetime(), controller.Analysis(), table)
+{
+    connect(this, &StatisticsWindow::LifetimeResetConfirmed, &controller,
+            &TableController::ResetLifetimeFigures);
+    connect(&controller, &TableController::FiguresChanged, this, &StatisticsWindow::Refresh);
+    connect(&controller, &TableController::FiguresKeptChanged, this,
+            &StatisticsWindow::ShowWhyFiguresNotKept);
+    ShowWhyFiguresNotKept(controller.WhyFiguresNotKept());
+    PlaceBeside(table->frameGeometry());
+    new TableFollower(this, table);
 }
 
 void StatisticsWindow::PlaceBeside(QRect table)

@@ -14,6 +14,7 @@ class QPushButton;
 class QTableView;
 class StatisticsChart;
 class StatisticsTableModel;
+class TableController;
 namespace Strategy {
 class AnalysisTables;
 }
@@ -26,6 +27,10 @@ public:
     // and the analysis tables for the shares under best play.
     StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
                      Strategy::AnalysisTables& tables, QWidget* owner);
+    // The window of the session at `table`: it shows the controller's figures as they
+    // change, resets the lifetime figures through it, opens beside the table, and goes
+    // into the tray with it and comes back behind it.
+    StatisticsWindow(TableController& controller, QWidget* table);
 
     // Shows the figures as they are now; nothing while the window is hidden, which catches
     // up when it is shown.

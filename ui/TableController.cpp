@@ -76,7 +76,9 @@ void TableController::SetTrainer(bool on)
 {
     if (on == TrainerOn())
         return;
-    statistics_->SetTrainer(on);
+    PlayerPreferences preferences = statistics_->Preferences();
+    preferences.trainer = on;
+    statistics_->SetPreferences(preferences);
     SayStatisticsTrouble();
     emit TrainerChanged(on);
     // The tables are built off the window's thread from now, so that the first draw does

@@ -49,7 +49,7 @@ public:
     QString WhyFiguresNotKept() const { return statistics_->WhyNotKept(); }
     // When on, a draw from a hold worth less than the best hold of the deal waits for the
     // player's answer to what it gives away.
-    bool TrainerOn() const { return statistics_->Trainer(); }
+    bool TrainerOn() const { return statistics_->Preferences().trainer; }
 
 public slots:
     // The deck's click: deals, or draws after the trainer's check.

@@ -19,7 +19,6 @@
 #include "TableAccessibility.h"
 #include "TableController.h"
 #include "TableCursors.h"
-#include "TableFollower.h"
 #include "TableTray.h"
 #include "TableWidgets.h"
 #include "WindowDrag.h"
@@ -319,20 +318,8 @@ void TableWindow::ShowHelpContents()
 
 void TableWindow::ShowStatistics()
 {
-    if (!statisticsWindow_) {
-        TableController* game = controller_;
-        statisticsWindow_ =
-            new StatisticsWindow(game->Session(), game->Lifetime(), game->Analysis(), this);
-        connect(statisticsWindow_, &StatisticsWindow::LifetimeResetConfirmed, game,
-                &TableController::ResetLifetimeFigures);
-        connect(game, &TableController::FiguresChanged, statisticsWindow_,
-                &StatisticsWindow::Refresh);
-        connect(game, &TableController::FiguresKeptChanged, statisticsWindow_,
-                &StatisticsWindow::ShowWhyFiguresNotKept);
-        statisticsWindow_->ShowWhyFiguresNotKept(game->WhyFiguresNotKept());
-        statisticsWindow_->PlaceBeside(frameGeometry());
-        new TableFollower(statisticsWindow_, this);
-    }
+    if (!statisticsWindow_)
+        statisticsWindow_ = new StatisticsWindow(*controller_, this);
     statisticsWindow_->show();
     statisticsWindow_->raise();
     statisticsWindow_->activateWindow();

@@ -76,8 +76,8 @@ private slots:
 void StatisticsFileTest::roundTrip_data()
 {
     QTest::addColumn<StoredStatistics>("statistics");
-    QTest::newRow("trainer on, no play yet") << StoredStatistics{true, {}};
-    QTest::newRow("trainer off, much play") << StoredStatistics{false, Played()};
+    QTest::newRow("trainer on, no play yet") << StoredStatistics{{true}, {}};
+    QTest::newRow("trainer off, much play") << StoredStatistics{{false}, Played()};
 }
 
 void StatisticsFileTest::roundTrip()
@@ -93,7 +93,7 @@ void StatisticsFileTest::roundTrip()
     const QJsonObject object = QJsonDocument::fromJson(Contents(file.Path())).object();
     QCOMPARE(object.value("format").toString(), QString("Quintaro statistics"));
     QCOMPARE(object.value("version").toInt(), 2);
-    QCOMPARE(object.value("trainer").toBool(), statistics.trainer);
+    QCOMPARE(object.value("trainer").toBool(), statistics.preferences.trainer);
     const QJsonObject lifetime = object.value("lifetime").toObject();
     QCOMPARE(lifetime.value("net").toInteger(), statistics.lifetime.Net());
     QJsonArray held; // the slots, as a player counts them
@@ -112,7 +112,7 @@ void StatisticsFileTest::aFileOfTheFirstVersionKeepsItsSetting()
     Write(file.Path(), R"({"format": "Quintaro statistics", "version": 1, "trainer": true})");
     const StatisticsReading reading = file.Read();
     QVERIFY(reading.kind == StatisticsReading::Kind::Sound);
-    QVERIFY((reading.statistics == StoredStatistics{true, {}}));
+    QVERIFY((reading.statistics == StoredStatistics{{true}, {}}));
 }
 
 void StatisticsFileTest::noFileYetGivesTheDefaults()
@@ -187,7 +187,7 @@ void StatisticsFileTest::laterVersionIsNotDamage()
     Write(file.Path(), bytes);
     const StatisticsReading reading = file.Read();
     QVERIFY(reading.kind == StatisticsReading::Kind::LaterVersion);
-    QCOMPARE(reading.statistics.trainer, trainer);
+    QCOMPARE(reading.statistics.preferences.trainer, trainer);
     QVERIFY(reading.statistics.lifetime == PlayFigures{});
     QCOMPARE(Contents(file.Path()), bytes);
 }

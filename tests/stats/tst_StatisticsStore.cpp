@@ -94,7 +94,7 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
             copy->ResetLifetime();
             sinceReset = {};
         } else if (what == "T") {
-            copy->SetTrainer(true);
+            copy->SetPreferences({true});
         } else {
             for (int hand = 0; hand < what.toInt(); ++hand) {
                 const PlayedHand next = NthHand(++played);
@@ -108,14 +108,14 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
         QVERIFY(copy->Lifetime() == FiguresInFile(path));
     }
     QVERIFY(FiguresInFile(path) == sinceReset);
-    QCOMPARE(StatisticsFile(path).Read().statistics.trainer, trainer);
+    QCOMPARE(StatisticsFile(path).Read().statistics.preferences.trainer, trainer);
     QStringList left = QDir(dir.filePath("quintaro")).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{"statistics.json"}); // no lock or temporary file stays
     // A copy started now reads them all.
     StatisticsStore next(path);
     next.Load();
     QVERIFY(next.Lifetime() == sinceReset);
-    QCOMPARE(next.Trainer(), trainer);
+    QCOMPARE(next.Preferences().trainer, trainer);
 }
 
 void StatisticsStoreTest::staleLockOfAKilledCopyIsTakenOver()
@@ -177,7 +177,7 @@ void StatisticsStoreTest::laterVersionFileIsLeftUntouched()
     Write(path, later);
     StatisticsStore store(path);
     store.Load();
-    QVERIFY(store.Trainer());
+    QVERIFY(store.Preferences().trainer);
     QVERIFY(!store.FiguresKept());
     QVERIFY(store.TakeNotice()
             == StatisticsNotice({"Statistics were written by a later version of Quintaro.", {}}));
@@ -186,7 +186,7 @@ void StatisticsStoreTest::laterVersionFileIsLeftUntouched()
     store.AddHand(NthHand(1));
     store.AddHand(NthHand(2));
     QCOMPARE(store.Lifetime().hands, 2); // this run's hands, shown but not kept
-    store.SetTrainer(false);
+    store.SetPreferences({false});
     store.ResetLifetime();
     QVERIFY(!store.TakeNotice()); // said once
     QCOMPARE(Contents(path), later);
