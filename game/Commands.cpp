@@ -1,6 +1,8 @@
 // What the menu commands do to the game.
 #include "GameEngine.h"
 
+#include "Money.h"
+
 void GameEngine::ChangeDeck(CardBack deck)
 {
     DeckBack = deck;

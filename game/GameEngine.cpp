@@ -64,8 +64,3 @@ void GameEngine::SetFaceDown(int view, bool faceDown)
     faceDown_[view] = faceDown;
     table_.SetCardShowsBack(view, faceDown);
 }
-
-std::string DollarText(std::int32_t amount)
-{
-    return "$" + std::to_string(amount);
-}

@@ -2,32 +2,22 @@
 // Plain C++; it shows everything through a TableView and never touches widgets.
 #pragma once
 
+#include "CardCode.h"
 #include "CardsInPlay.h"
 #include "GameEvents.h"
 #include "OneBasedArray.h"
-#include "CardFace.h"
 #include "Randomness.h"
 #include "TableView.h"
 
 #include <cstdint>
 #include <string>
 
-using CardCode = std::int32_t; // 1..52; 0 is no card
-
 class GameEngine {
 public:
-    static constexpr int DeckSize = 52;
-    static constexpr int HandSize = 5;
     static constexpr int ShuffleExchanges = 10000;
 
     // The engine keeps references: table, clock and random source must outlive it.
     GameEngine(TableView& table, Clock& clock, RandomSource& random);
-
-    // Conversions of a card code 1..52 (any other code is a programming error).
-    static int CardRank(CardCode code);    // ace 1 .. king 13
-    static int CardSuitNo(CardCode code);  // hearts 1, diamonds 2, clubs 3, spades 4
-    static Card CardOf(CardCode code);
-    static Suit SuitOf(CardCode code);
 
     // The start values the window sets up when it is created.
     void StartUp();
@@ -134,6 +124,3 @@ private:
     RandomSource& random_;
     GameEvents* events_ = nullptr;
 };
-
-// Money as the labels show it: "$" and the decimal number, a minus sign after the "$".
-std::string DollarText(std::int32_t amount);

@@ -1,6 +1,7 @@
 // Classifies EvalHand into a hand category and prices it at the current bet.
 #include "GameEngine.h"
 
+#include "PayTable.h"
 #include "SaturatingMath.h"
 
 #include <array>
@@ -9,14 +10,11 @@
 namespace {
 constexpr int Ace = 1;
 constexpr int Ten = 10;
-
-// Indexed by hand category: royal flush 1 ... jacks or better 9; 0 pays nothing.
-constexpr std::array<std::int32_t, 10> PayMultipliers{0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
 } // namespace
 
 std::int32_t GameEngine::PayMultiplier(int category)
 {
-    return PayMultipliers.at(static_cast<std::size_t>(category));
+    return std::int32_t(PayTable::Classic().multiplier.at(static_cast<std::size_t>(category)));
 }
 
 void GameEngine::SortHand()

@@ -4,6 +4,7 @@
 
 #include "CursorIndex.h"
 #include "GameTexts.h"
+#include "Money.h"
 #include "SaturatingMath.h"
 
 void GameEngine::DealOrDraw()

@@ -80,9 +80,9 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
     if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
         std::array<int, 14> perRank{};
         for (const CardCode card : engine.Hand)
-            ++perRank[std::size_t(GameEngine::CardRank(card))];
+            ++perRank[std::size_t(CardRank(card))];
         for (int slot = 1; slot <= 5; ++slot)
-            keep[slot] = perRank[std::size_t(GameEngine::CardRank(engine.Hand[slot]))] >= 2;
+            keep[slot] = perRank[std::size_t(CardRank(engine.Hand[slot]))] >= 2;
     }
     return keep;
 }
@@ -90,12 +90,12 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
 // The rules the game's state keeps between clicks; empty when they all hold.
 std::string BrokenInvariant(const GameEngine& engine)
 {
-    if (engine.DeckPos < 1 || engine.DeckPos > GameEngine::DeckSize)
+    if (engine.DeckPos < 1 || engine.DeckPos > DeckSize)
         return "DeckPos " + std::to_string(engine.DeckPos) + " outside 1..52";
-    std::array<CardCode, GameEngine::DeckSize> deck{};
+    std::array<CardCode, DeckSize> deck{};
     std::copy(engine.DeckCards.begin(), engine.DeckCards.end(), deck.begin());
     std::sort(deck.begin(), deck.end());
-    std::array<CardCode, GameEngine::DeckSize> all{};
+    std::array<CardCode, DeckSize> all{};
     std::iota(all.begin(), all.end(), 1);
     if (deck != all)
         return "the deck is not the 52 cards";

@@ -14,12 +14,12 @@
 namespace {
 
 // Five codes in 1..52 and nothing else on the line.
-bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::HandSize>& hand)
+bool ParseHand(const std::string& line, OneBasedArray<CardCode, HandSize>& hand)
 {
     std::istringstream fields(line);
     for (CardCode& card : hand) {
         long long code = 0;
-        if (!(fields >> code) || code < 1 || code > GameEngine::DeckSize)
+        if (!(fields >> code) || code < 1 || code > DeckSize)
             return false;
         card = static_cast<CardCode>(code);
     }
@@ -31,7 +31,7 @@ bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::Hand
 
 int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
 {
-    OneBasedArray<CardCode, GameEngine::HandSize> hand{};
+    OneBasedArray<CardCode, HandSize> hand{};
     std::string line;
     for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (!ParseHand(line, hand)) {

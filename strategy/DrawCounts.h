@@ -14,6 +14,9 @@
 
 namespace Strategy {
 
+// Final hands by category, as the pay table counts them.
+constexpr int Categories = PayTable::Categories;
+
 using CategoryCounts = std::array<std::int64_t, Categories>;
 
 class DrawCounts {

@@ -1,6 +1,7 @@
 #include "HandCategories.h"
 
 #include "CardIndex.h"
+#include "GameEngine.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "HoldHint.h"
 
-#include <cstdio>
+#include "Money.h"
 
 namespace Strategy {
 
@@ -22,9 +22,8 @@ std::string HoldHint::StatusText(const HoldValue& hold)
     const std::string cards = hold.held == 0 ? "no cards"
         : hold.held == 1                     ? "1 card"
                                              : std::to_string(hold.held) + " cards";
-    char worth[32];
-    std::snprintf(worth, sizeof worth, "%.2f", hold.ExpectedPayout());
-    return "Hint: keep " + cards + ", expected return $" + worth + " per $1";
+    return "Hint: keep " + cards + ", expected return " + CentsText(hold.ExpectedPayout())
+        + " per $1";
 }
 
 } // namespace Strategy

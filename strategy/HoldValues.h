@@ -4,6 +4,7 @@
 
 #include "CardIndex.h"
 #include "DrawCounts.h"
+#include "GameEngine.h"
 #include "PayTable.h"
 
 #include <array>

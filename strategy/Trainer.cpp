@@ -1,6 +1,6 @@
 #include "Trainer.h"
 
-#include <cstdio>
+#include "Money.h"
 
 namespace Strategy {
 
@@ -13,13 +13,6 @@ unsigned HeldSlots(const GameEngine& game)
         if (game.Held[slot])
             mask |= 1u << (slot - 1);
     return mask;
-}
-
-std::string Dollars(double amount)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "$%.2f", amount);
-    return text;
 }
 
 } // namespace
@@ -35,8 +28,8 @@ std::string CardShortName(CardCode code)
     static const char* const Ranks[] = {"A", "2", "3", "4", "5", "6", "7",
                                         "8", "9", "10", "J", "Q", "K"};
     static const char* const Suits[] = {"\u2665", "\u2666", "\u2663", "\u2660"}; // code order
-    std::string name = Ranks[GameEngine::CardRank(code) - 1];
-    name += Suits[GameEngine::CardSuitNo(code) - 1];
+    std::string name = Ranks[CardRank(code) - 1];
+    name += Suits[CardSuitNo(code) - 1];
     return name;
 }
 
@@ -53,13 +46,13 @@ std::string TrainerQuestion(const HoldVerdict& verdict, const GameEngine& game)
     }
     const double cost = (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
     std::string text = "Your hold is worth ";
-    text += Dollars(verdict.held.ExpectedPayout());
+    text += CentsText(verdict.held.ExpectedPayout());
     text += " per $1.\rThe best hold keeps ";
     text += kept.empty() ? std::string("no cards") : kept;
     text += ": ";
-    text += Dollars(verdict.best.ExpectedPayout());
+    text += CentsText(verdict.best.ExpectedPayout());
     text += " per $1.\rThis hold gives away ";
-    text += Dollars(cost);
+    text += CentsText(cost);
     text += " at your $";
     text += std::to_string(game.Bet);
     text += " stake.\r\rDraw anyway?";

@@ -168,7 +168,7 @@ void DeckTest::dealHandShowsFiveFacesAndTheChosenBack()
         const CardCode code = slot + 2;
         QCOMPARE(f.engine.Hand[slot], code);
         QCOMPARE(f.engine.EvalHand[slot], code);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(code));
+        QCOMPARE(f.table.cardz[slot].card, CardOf(code));
         QCOMPARE(f.table.cardz[slot].suit, Suit::Hearts);
         QCOMPARE(f.table.cardz[slot].showDeck, false);
     }

@@ -64,7 +64,7 @@ void DoubleUpTest::dealLaysOutTheGamble()
     const std::vector<CardCode> cards = CodesOf("9S 3H 4D 5C 6S");
     for (int slot = 1; slot <= 5; ++slot) {
         QCOMPARE(e.Hand[slot], cards[std::size_t(slot - 1)]);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].card, CardOf(e.Hand[slot]));
         QCOMPARE(f.table.cardz[slot].showDeck, slot > 1);
         QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::DoubleUpHints[slot - 1]));
         QCOMPARE(f.table.cardz[slot].deck, CardBack::Castle);

@@ -60,8 +60,8 @@ void PlayHandTest::dealStakesTheHandAndLightsItsRow()
         QCOMPARE(e.Hand[slot], dealt[std::size_t(slot - 1)]);
         QVERIFY(e.Held[slot]);
         QVERIFY(!f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
-        QCOMPARE(f.table.cardz[slot].suit, GameEngine::SuitOf(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].card, CardOf(e.Hand[slot]));
+        QCOMPARE(f.table.cardz[slot].suit, SuitOf(e.Hand[slot]));
     }
     for (int view = 1; view <= 6; ++view)
         QCOMPARE(f.table.cardz[view].deck, CardBack::Robot);

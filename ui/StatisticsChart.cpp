@@ -1,7 +1,7 @@
 #include "StatisticsChart.h"
 
 #include "AccessibleFactory.h"
-#include "GameEngine.h"
+#include "Money.h"
 
 #include <QAccessibleWidget>
 #include <QChart>

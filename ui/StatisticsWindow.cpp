@@ -56,8 +56,7 @@ QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
         if (mask & (1u << i))
             names << (how == CardNames::Short
                           ? QString::fromStdString(Strategy::CardShortName(dealt[i]))
-                          : SpokenCardName(GameEngine::CardOf(dealt[i]),
-                                           GameEngine::SuitOf(dealt[i])));
+                          : SpokenCardName(CardOf(dealt[i]), SuitOf(dealt[i])));
     if (names.isEmpty())
         return QStringLiteral("nothing");
     return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));

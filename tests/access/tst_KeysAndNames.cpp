@@ -54,8 +54,8 @@ QString CardName(CardCode code)
     static const char* const ranks[] = {"Ace", "Two",  "Three", "Four", "Five",  "Six", "Seven",
                                         "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
     static const char* const suits[] = {"hearts", "diamonds", "clubs", "spades"}; // code order
-    return QString("%1 of %2").arg(ranks[GameEngine::CardRank(code) - 1],
-                                   suits[GameEngine::CardSuitNo(code) - 1]);
+    return QString("%1 of %2").arg(ranks[CardRank(code) - 1],
+                                   suits[CardSuitNo(code) - 1]);
 }
 
 struct Table {
@@ -236,7 +236,7 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
     QVERIFY(StateOf(table.form) == fresh);
 
     const Strategy::DrawCounts counts;
-    const Strategy::PayoutSums sums(counts, Strategy::PayTable::OfTheGame());
+    const Strategy::PayoutSums sums(counts, PayTable::Classic());
     for (int hand = 0; hand < 5; ++hand) {
         table.Key(Qt::Key_Space);
         const Strategy::HoldValue best = Strategy::BestHold(sums, Strategy::DealtHandOf(game));
