@@ -39,7 +39,7 @@ public:
     void Play(int hands)
     {
         for (int hand = 0; hand < hands; ++hand) {
-            if (engine_.Cash < engine_.Bet)
+            if (engine_.State().cash < engine_.State().bet)
                 engine_.NewGame();
             engine_.DealOrDraw();
             if (++played_ % 3 == 0)

@@ -64,8 +64,8 @@ void SaveINIFile(const GameEngine& game, const SavedGamePlace& place)
 
 void SaveINIFile(const GameEngine& game, IniProfile& profile)
 {
-    profile.WriteString(Section, CashKey, std::to_string(game.Cash));
-    profile.WriteString(Section, BetKey, std::to_string(game.Bet));
+    profile.WriteString(Section, CashKey, std::to_string(game.State().cash));
+    profile.WriteString(Section, BetKey, std::to_string(game.State().bet));
 }
 
 void ReadINIFile(GameEngine& game, const SavedGamePlace& place,

@@ -47,7 +47,7 @@ public:
         case DoublePolicy::Never: break;
         case DoublePolicy::Once: takeIt = doublesTakenThisHand == 0; break;
         case DoublePolicy::Always:
-            takeIt = engine_->Payout <= std::numeric_limits<std::int32_t>::max() / 2;
+            takeIt = engine_->State().payout <= std::numeric_limits<std::int32_t>::max() / 2;
             break;
         }
         doublesTakenThisHand += takeIt;
@@ -55,7 +55,7 @@ public:
     }
     void ShowMessage(const std::string& text) override
     {
-        if (text == GameTexts::YouLost && engine_->InDouble)
+        if (text == GameTexts::YouLost && engine_->State().inDouble)
             ++doublesLost;
     }
 
@@ -79,10 +79,11 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
     keep.Fill(hold == HoldPolicy::All || (hold == HoldPolicy::Pairs && dealtCategory > 0));
     if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
         std::array<int, 14> perRank{};
-        for (const CardCode card : engine.Hand)
+        const HandCards& hand = engine.State().hand;
+        for (const CardCode card : hand)
             ++perRank[std::size_t(CardRank(card))];
         for (int slot = 1; slot <= 5; ++slot)
-            keep[slot] = perRank[std::size_t(CardRank(engine.Hand[slot]))] >= 2;
+            keep[slot] = perRank[std::size_t(CardRank(hand[slot]))] >= 2;
     }
     return keep;
 }
@@ -90,18 +91,20 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
 // The rules the game's state keeps between clicks; empty when they all hold.
 std::string BrokenInvariant(const GameEngine& engine)
 {
-    if (engine.DeckPos < 1 || engine.DeckPos > DeckSize)
-        return "DeckPos " + std::to_string(engine.DeckPos) + " outside 1..52";
+    const Deck& cards = engine.DeckInUse();
+    if (cards.Position() < 1 || cards.Position() > DeckSize)
+        return "DeckPos " + std::to_string(cards.Position()) + " outside 1..52";
     std::array<CardCode, DeckSize> deck{};
-    std::copy(engine.DeckCards.begin(), engine.DeckCards.end(), deck.begin());
+    std::copy(cards.Cards().begin(), cards.Cards().end(), deck.begin());
     std::sort(deck.begin(), deck.end());
     std::array<CardCode, DeckSize> all{};
     std::iota(all.begin(), all.end(), 1);
     if (deck != all)
         return "the deck is not the 52 cards";
-    if (engine.InDraw && engine.InDouble)
+    const GameState& state = engine.State();
+    if (state.inDraw && state.inDouble)
         return "InDraw and InDouble both true";
-    if (std::set<CardCode>(engine.Hand.begin(), engine.Hand.end()).size() != 5)
+    if (std::set<CardCode>(state.hand.begin(), state.hand.end()).size() != 5)
         return "a card twice in the hand";
     return {};
 }
@@ -130,30 +133,30 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         table.doublesTakenThisHand = 0;
         table.litRow = 0;
         engine.DealOrDraw(); // deal and stake
-        if (!engine.InDraw) {
+        if (!engine.State().inDraw) {
             err << "qntaro-sim play: hand " << hand << " was not staked\n";
             return ExitInvariantBroken;
         }
-        staked += engine.Bet;
-        const std::int32_t cashAfterStake = engine.Cash;
+        staked += engine.State().bet;
+        const std::int32_t cashAfterStake = engine.State().cash;
 
         const OneBasedArray<bool, 5> keep = ChooseHolds(
             engine, options.hold, table.litRow,
             options.hold == HoldPolicy::Best ? &tables.Sums() : nullptr);
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
-            for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)
+            for (int click = 0; click < 2 && engine.State().held[slot] != keep[slot]; ++click)
                 engine.ChooseCard(slot);
         }
 
         table.litRow = 0;
         engine.DealOrDraw(); // draw and settle
         ++categories[std::size_t(table.litRow)];
-        while (engine.InDouble) {
+        while (engine.State().inDouble) {
             engine.ChooseCard(2); // always the second card
             ++picks;
         }
-        paid += std::int64_t{engine.Cash} - cashAfterStake;
+        paid += std::int64_t{engine.State().cash} - cashAfterStake;
 
         const std::string broken = BrokenInvariant(engine);
         if (!broken.empty()) {

@@ -1,7 +1,7 @@
 // qntaro-sim: the game engine on the console, for checks and measurements.
 #include "SimCommands.h"
 
-#include "GameEngine.h"
+#include "CardCode.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,7 +6,7 @@ namespace Strategy {
 
 bool HoldHint::Show(GameEngine& game, TableView& table)
 {
-    if (!game.InDraw || game.InDouble)
+    if (!game.State().inDraw || game.State().inDouble)
         return false;
     const HoldValue best = BestHold(tables_.Sums(), DealtHandOf(game));
     OneBasedArray<bool, HandSize> keep{};

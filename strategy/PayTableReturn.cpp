@@ -1,6 +1,7 @@
 #include "PayTableReturn.h"
 
 #include "Binomial.h"
+#include "HandEvaluator.h"
 #include "HoldValues.h"
 #include "Parallel.h"
 #include "SuitClasses.h"
@@ -69,7 +70,7 @@ double DoubleUpPickValue()
         for (CardCode picked = 1; picked <= DeckSize; ++picked) {
             if (picked == dealer)
                 continue;
-            wins += GameEngine::BeatsDealer(dealer, picked);
+            wins += HandEvaluator::BeatsDealer(dealer, picked);
             ++pairs;
         }
     return 2.0 * wins / pairs;

@@ -10,7 +10,7 @@ unsigned HeldSlots(const GameEngine& game)
 {
     unsigned mask = 0;
     for (int slot = 1; slot <= HandSize; ++slot)
-        if (game.Held[slot])
+        if (game.State().held[slot])
             mask |= 1u << (slot - 1);
     return mask;
 }
@@ -42,9 +42,10 @@ std::string TrainerQuestion(const HoldVerdict& verdict, const GameEngine& game)
             continue;
         if (!kept.empty())
             kept += ' ';
-        kept += CardShortName(game.Hand[slot]);
+        kept += CardShortName(game.State().hand[slot]);
     }
-    const double cost = (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
+    const double cost =
+        (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.State().bet;
     std::string text = "Your hold is worth ";
     text += CentsText(verdict.held.ExpectedPayout());
     text += " per $1.\rThe best hold keeps ";
@@ -54,14 +55,14 @@ std::string TrainerQuestion(const HoldVerdict& verdict, const GameEngine& game)
     text += " per $1.\rThis hold gives away ";
     text += CentsText(cost);
     text += " at your $";
-    text += std::to_string(game.Bet);
+    text += std::to_string(game.State().bet);
     text += " stake.\r\rDraw anyway?";
     return text;
 }
 
 bool ConfirmDraw(AnalysisTables& tables, const GameEngine& game, TableView& table)
 {
-    if (!game.InDraw || game.InDouble)
+    if (!game.State().inDraw || game.State().inDouble)
         return true;
     const HoldVerdict verdict = JudgeHold(tables.Sums(), game);
     return !verdict.GivesAway() ||

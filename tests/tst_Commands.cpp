@@ -18,7 +18,7 @@ void CommandsTest::deckBackBeforeTheFirstDealChangesOnlyTheDeck()
 {
     EngineFixture f;
     f.engine.ChangeDeck(CardBack::Beach);
-    QCOMPARE(f.engine.DeckBack, CardBack::Beach);
+    QCOMPARE(f.engine.State().deckBack, CardBack::Beach);
     QCOMPARE(f.table.cardz[6].deck, CardBack::Beach);
     for (int slot = 1; slot <= 5; ++slot)
         QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
@@ -59,11 +59,11 @@ void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash()
     QFETCH(int, bet);
     QFETCH(QString, label);
     EngineFixture f;
-    f.engine.Cash = 3;
+    f.Adjust([](GameState& state) { state.cash = 3; });
     f.engine.ChangeBet(bet);
-    QCOMPARE(f.engine.Bet, bet);
+    QCOMPARE(f.engine.State().bet, bet);
     QCOMPARE(QString::fromStdString(f.table.bet), label);
-    QCOMPARE(f.engine.Cash, 3);
+    QCOMPARE(f.engine.State().cash, 3);
 }
 
 QTEST_APPLESS_MAIN(CommandsTest)

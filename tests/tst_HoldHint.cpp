@@ -12,7 +12,7 @@ QString HeldPattern(const GameEngine& engine) // "H-H--": slots 1 and 3 held
 {
     QString pattern;
     for (int slot = 1; slot <= 5; ++slot)
-        pattern += engine.Held[slot] ? 'H' : '-';
+        pattern += engine.State().held[slot] ? 'H' : '-';
     return pattern;
 }
 
@@ -59,7 +59,7 @@ void HoldHintTest::turnsTheTableToTheBestHold()
     StackedFixture f;
     f.StackDeal(CodesOf(deal));
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDraw);
+    QVERIFY(f.engine.State().inDraw);
 
     Strategy::AnalysisTables tables;
     Strategy::HoldHint hint(tables);
@@ -69,7 +69,7 @@ void HoldHintTest::turnsTheTableToTheBestHold()
     faceDown.replace('-', 'D').replace('H', '-');
     QCOMPARE(FaceDownPattern(f.table), faceDown);
     QCOMPARE(QString::fromStdString(f.table.status), status);
-    QVERIFY(f.engine.InDraw); // the player still draws
+    QVERIFY(f.engine.State().inDraw); // the player still draws
     QVERIFY(f.table.boxes.empty());
 }
 
@@ -86,20 +86,20 @@ void HoldHintTest::playerCanStillChangeTheHold()
     QVERIFY(hint.Show(f.engine, f.table)); // and ask again
     QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
     f.engine.DealOrDraw();
-    QVERIFY(!f.engine.InDraw);
-    QCOMPARE(f.engine.Hand[1], CodeOf("JH"));
-    QCOMPARE(f.engine.Hand[3], CodeOf("JD"));
+    QVERIFY(!f.engine.State().inDraw);
+    QCOMPARE(f.engine.State().hand[1], CodeOf("JH"));
+    QCOMPARE(f.engine.State().hand[3], CodeOf("JD"));
 }
 
 void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
 {
     // With no money left, Yes starts a new game whose first hand lies face down, held.
     StackedFixture f;
-    f.engine.Cash = 0;
+    f.Adjust([](GameState& state) { state.cash = 0; });
     f.table.answers = {BoxAnswer::Yes};
     f.StackDeal(CodesOf("TS JS QS KS 4H"));
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDraw);
+    QVERIFY(f.engine.State().inDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
     Strategy::AnalysisTables tables;
     Strategy::HoldHint hint(tables);
@@ -125,11 +125,11 @@ void HoldHintTest::doesNothingOutsideTheDraw()
     f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes}; // the royal wins: take the double-up
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDouble);
+    QVERIFY(f.engine.State().inDouble);
     unchanged("during the double-up");
     f.table.answers = {BoxAnswer::No};
     f.engine.ChooseCard(2);
-    QVERIFY(!f.engine.InDouble && !f.engine.InDraw);
+    QVERIFY(!f.engine.State().inDouble && !f.engine.State().inDraw);
     unchanged("after the hand");
 }
 

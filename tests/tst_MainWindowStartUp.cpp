@@ -24,8 +24,8 @@ void MainWindowStartUpTest::opensWithTheStartState()
     QCOMPARE(form.findChild<QLabel*>("PayoutLabel1")->text(), QString("0"));
     QCOMPARE(form.findChild<QLabel*>("BetLabel1")->text(), QString("Bet: $1"));
     QCOMPARE(form.findChild<QLabel*>("Label10")->text(), QString("Click on the deck to deal."));
-    QCOMPARE(form.Game().Cash, 100);
-    QCOMPARE(form.Game().Bet, 1);
+    QCOMPARE(form.Game().State().cash, 100);
+    QCOMPARE(form.Game().State().bet, 1);
     QVERIFY(QString::fromStdString(form.SavedGame().ExeDir).endsWith('/'));
 }
 

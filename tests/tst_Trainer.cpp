@@ -92,8 +92,9 @@ void TrainerTest::yesDrawsAndNoGoesBackToTheHold()
     QCOMPARE(Strategy::ConfirmDraw(tables_, f.engine, f.table), answer == BoxAnswer::Yes);
     QCOMPARE(f.table.boxes.size(), std::size_t(1));
     // The check changes nothing on the table: the hold is the player's until the draw.
-    QVERIFY(f.engine.InDraw);
-    QVERIFY(!f.engine.Held[1] && f.engine.Held[2] && !f.engine.Held[3]);
+    QVERIFY(f.engine.State().inDraw);
+    const auto& held = f.engine.State().held;
+    QVERIFY(!held[1] && held[2] && !held[3]);
 }
 
 void TrainerTest::asksNothingOutsideTheDraw()

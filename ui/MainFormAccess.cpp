@@ -24,7 +24,8 @@ void TableWindow::SetUpAccess()
         button->setAccessibleName(button->toolTip());
     for (int slot = 1; slot <= 5; ++slot)
         cardz_[slot]->SetSpokenState([this, slot] {
-            return game_.InDraw && game_.Held[slot] ? QStringLiteral("held") : QString();
+            const GameState& state = game_.State();
+            return state.inDraw && state.held[slot] ? QStringLiteral("held") : QString();
         });
     cardz_[DeckView]->setAccessibleName(QStringLiteral("Deck"));
     titleBar_->setAccessibleName(QStringLiteral("Title bar")); // its hint says: "Move"

@@ -24,9 +24,9 @@ void TableWindow::SetTrainer(bool on)
 
 void TableWindow::DeckClick()
 {
-    if (!game_.InDraw && !game_.InDouble)
+    if (!game_.State().inDraw && !game_.State().inDouble)
         ReleaseStatusNotice(); // a new hand's texts take the status line
-    if (statistics_->Trainer() && game_.InDraw
+    if (statistics_->Trainer() && game_.State().inDraw
         && !Strategy::ConfirmDraw(*analysisTables_, game_, *this))
         return; // back to the hold
     game_.DealOrDraw();

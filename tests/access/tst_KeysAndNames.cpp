@@ -34,10 +34,11 @@ struct TableState {
 TableState StateOf(TableWindow& form)
 {
     GameEngine& game = form.Game();
-    TableState state{game.InDraw, game.InDouble, {}, {}, game.Cash, game.Payout,
+    const GameState& now = game.State();
+    TableState state{now.inDraw, now.inDouble, {}, {}, now.cash, now.payout,
                      form.findChild<QLabel*>("Label10")->text()};
     for (int slot = 1; slot <= 5; ++slot)
-        state.held[std::size_t(slot - 1)] = game.Held[slot];
+        state.held[std::size_t(slot - 1)] = now.held[slot];
     for (int view = 1; view <= 6; ++view)
         state.faceDown[std::size_t(view - 1)] = game.IsFaceDown(view);
     return state;
@@ -77,7 +78,7 @@ struct Table {
     // before the money runs out; the bound keeps a fault from looping for ever).
     void IntoADoubleUp()
     {
-        for (int hand = 0; hand < 50 && !form.Game().InDouble; ++hand) {
+        for (int hand = 0; hand < 50 && !form.Game().State().inDouble; ++hand) {
             Key(Qt::Key_Space);
             boxes.answers = {QMessageBox::Yes};
             Key(Qt::Key_Space);
@@ -112,7 +113,7 @@ void BringTo(Table& table, Stage stage)
         break;
     case Stage::DoubleUp:
         table.IntoADoubleUp();
-        QVERIFY2(table.form.Game().InDouble, "no hand won in fifty");
+        QVERIFY2(table.form.Game().State().inDouble, "no hand won in fifty");
         break;
     }
 }
@@ -195,7 +196,7 @@ void KeysAndNamesTest::slotKeysPickDuringADoubleUp()
     table.boxes.answers = {QMessageBox::No};
     table.Key(Qt::Key_3);
     // The pick turned the third slot up and settled: lost, or won and the offer refused.
-    QVERIFY(!table.form.Game().InDouble);
+    QVERIFY(!table.form.Game().State().inDouble);
     QVERIFY(!table.form.Game().IsFaceDown(3));
     QVERIFY(!table.boxes.texts.isEmpty());
 }
@@ -216,10 +217,10 @@ void KeysAndNamesTest::deckKeysGiveTheDeckClick()
     Table table;
     GameEngine& game = table.form.Game();
     table.Key(key, modifiers);
-    QVERIFY(game.InDraw);
-    QCOMPARE(game.Cash, 99);
+    QVERIFY(game.State().inDraw);
+    QCOMPARE(game.State().cash, 99);
     table.Key(key, modifiers);
-    QVERIFY(!game.InDraw);
+    QVERIFY(!game.State().inDraw);
 
     table.IntoADoubleUp();
     const TableState before = StateOf(table.form);
@@ -242,7 +243,7 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
         const Strategy::HoldValue best = Strategy::BestHold(sums, Strategy::DealtHandOf(game));
         table.Key(Qt::Key_H);
         for (int slot = 1; slot <= 5; ++slot) {
-            QCOMPARE(game.Held[slot], best.Holds(slot));
+            QCOMPARE(game.State().held[slot], best.Holds(slot));
             QCOMPARE(game.IsFaceDown(slot), !best.Holds(slot));
         }
         QVERIFY2(StateOf(table.form).status.startsWith(QString("Hint: keep ")),
@@ -285,7 +286,7 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
         if (Strategy::JudgeHold(tables.Sums(), game).GivesAway())
             break;
         table.Key(Qt::Key_Space);
-        QTRY_VERIFY(!game.InDraw && QApplication::activeModalWidget() == nullptr);
+        QTRY_VERIFY(!game.State().inDraw && QApplication::activeModalWidget() == nullptr);
     }
     const std::string question =
         Strategy::TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game);
@@ -295,7 +296,7 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
     const bool asked = !table.boxes.texts.isEmpty() &&
                        table.boxes.texts.first() == QString::fromStdString(question).replace('\r', '\n');
     QCOMPARE(asked, trainer);
-    QCOMPARE(game.InDraw, trainer && answer == QMessageBox::No);
+    QCOMPARE(game.State().inDraw, trainer && answer == QMessageBox::No);
 }
 
 void KeysAndNamesTest::menuAndHelpKeys()
@@ -417,12 +418,12 @@ void KeysAndNamesTest::cardNamesFollowTheTable()
     table.Key(Qt::Key_Space);
     QCOMPARE(Spoken(table.form.findChild<QWidget*>("CashLabel1")), QString("Cash: $99"));
     for (int slot = 1; slot <= 5; ++slot)
-        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]) + ", held");
+        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.State().hand[slot]) + ", held");
     table.Key(Qt::Key_2);
     QCOMPARE(Spoken(table.Cardz(2)), QString("Face down"));
     table.Key(Qt::Key_Space);
     for (int slot = 1; slot <= 5; ++slot) // no hold once the hand is drawn
-        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]));
+        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.State().hand[slot]));
     for (int row = 1; row <= 9; ++row) {
         auto* label = table.form.findChild<QLabel*>(QString("Label%1").arg(row));
         const bool lit = label->palette().color(QPalette::WindowText) == QColor(255, 255, 0);

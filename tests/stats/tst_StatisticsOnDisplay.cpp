@@ -61,9 +61,9 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
                 QTest::keyClick(&form, Qt::Key(Qt::Key_1 + (hand + 2) % 5));
         }
         QTest::keyClick(&form, Qt::Key_Space);
-        for (int pick = 0; form.Game().InDouble && pick < 20; ++pick)
+        for (int pick = 0; form.Game().State().inDouble && pick < 20; ++pick)
             QTest::keyClick(&form, Qt::Key_2);
-        QVERIFY(!form.Game().InDouble);
+        QVERIFY(!form.Game().State().inDouble);
     }
 
     const PlayFigures& played = form.Session().Figures();
@@ -73,7 +73,7 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     QVERIFY(played.bestHolds >= hands / 2);
     QVERIFY(played.otherHolds > 0 && played.givenAway > 0);
     QVERIFY(played.doubleUpsTaken > 0);
-    QCOMPARE(played.Net(), std::int64_t{form.Game().Cash} - 100);
+    QCOMPARE(played.Net(), std::int64_t{form.Game().State().cash} - 100);
     const auto* table = window.findChild<QTableWidget*>("StatisticsTable");
     QCOMPARE(table->item(0, 0)->text(), QString::number(hands));
     // One point every two hands, since 300 would pass the chart's points.

@@ -107,8 +107,9 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
         QCOMPARE(Cell(*window, "Hands played", 0), QString("5"));
         QCOMPARE(Cell(*window, "Hands played", 1), QString("5"));
         QCOMPARE(Cell(*window, "Staked", 0), QString("$5"));
+        const std::int32_t cash = first.Game().State().cash;
         QCOMPARE(Cell(*window, "Net", 0),
-                 (first.Game().Cash >= 100 ? "$" : "-$") + QString::number(std::abs(first.Game().Cash - 100)));
+                 (cash >= 100 ? "$" : "-$") + QString::number(std::abs(cash - 100)));
         QVERIFY(FiguresOnDisk() == first.Lifetime()); // written after each hand
         QCOMPARE(first.Lifetime().hands, 5);
         // A hand dealt but not drawn is not a played hand yet.
@@ -189,7 +190,7 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     QVERIFY(!form.TrainerOn());
     QVERIFY(QFile::exists(StatisticsPath() + ".damaged"));
     QTest::keyClick(&form, Qt::Key_Space);
-    QVERIFY(form.Game().InDraw);
+    QVERIFY(form.Game().State().inDraw);
     form.Menus().trainer->trigger(); // a sound file again
     TableWindow next;
     QVERIFY(next.TrainerOn());
@@ -217,7 +218,7 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     QCOMPARE(line->toolTip(), "The statistics cannot be saved in "
                                   + QFileInfo(StatisticsPath()).absolutePath() + ".");
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
-    QVERIFY(form.Game().InDraw);
+    QVERIFY(form.Game().State().inDraw);
     form.Menus().trainer->trigger();
     QVERIFY(StatusLine(form) != said); // not said again
 }
@@ -239,10 +240,12 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     // deal but the status line's own text.
     QTest::keyClick(&form, Qt::Key_Space);
     const int losing[] = {2, 18, 35, 51, 13}; // 2H 5D 9C JS KH
+    GameState dealt = form.Game().State();
     for (int slot = 1; slot <= 5; ++slot)
-        form.Game().Hand[slot] = losing[slot - 1];
+        dealt.hand[slot] = losing[slot - 1];
+    form.Game().Resume(dealt);
     QTest::keyClick(&form, Qt::Key_Space);
-    QCOMPARE(form.Game().Payout, 0);
+    QCOMPARE(form.Game().State().payout, 0);
     QCOMPARE(form.Session().Figures().hands, 2);
     const QString said = StatusLine(form);
     QVERIFY2(said.startsWith("The statistics cannot be saved in "), qPrintable(said));
