@@ -50,7 +50,7 @@ public:
 // library versions).
 class MersenneRandom final : public RandomSource {
 public:
-    // Out of line, so that the generator's code lives in Randomness.cpp alone.
+    // Out of line, so that the generator's code lives in MersenneRandom.cpp alone.
     void Seed(std::uint64_t seed) override;
     double NextReal() override;
     void NextReals(std::span<double> reals) override;

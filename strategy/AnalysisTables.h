@@ -4,6 +4,7 @@
 
 #include "DrawCounts.h"
 #include "PayTableReturn.h"
+#include "PayoutSums.h"
 
 #include <future>
 #include <memory>

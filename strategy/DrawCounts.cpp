@@ -157,18 +157,4 @@ std::int32_t DrawCounts::SetKey(const int* sorted, int count) const
     return count == HandSize ? categories_.OfSortedCards(sorted) : SubsetIndex(sorted, count);
 }
 
-PayoutSums::PayoutSums(const DrawCounts& counts, const PayTable& payTable)
-    : counts_(counts), payTable_(payTable)
-{
-    for (int size = 0; size < HandSize; ++size) {
-        std::vector<std::int64_t>& sums = bySize_[std::size_t(size)];
-        sums.resize(std::size_t(Choose(DeckSize, size)));
-        for (std::size_t index = 0; index < sums.size(); ++index) {
-            const CategoryCounts hands = counts.OfSet(size, std::int32_t(index));
-            for (std::size_t category = 0; category < Width; ++category)
-                sums[index] += hands[category] * payTable.multiplier[category];
-        }
-    }
-}
-
 } // namespace Strategy

@@ -6,6 +6,7 @@
 #include "DrawCounts.h"
 #include "GameEngine.h"
 #include "PayTable.h"
+#include "PayoutSums.h"
 
 #include <array>
 #include <cstdint>
