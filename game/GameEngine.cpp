@@ -83,7 +83,7 @@ void GameEngine::Deal()
         NewGame(); // the hand just dealt becomes the new game's first, face down
     }
     if (state_.cash < state_.bet) {
-        table_.ShowMessage(GameTexts::NotEnoughMoney + std::to_string(state_.bet)
+        table_.ShowMessage(GameTexts::NotEnoughMoney + DollarText(state_.bet)
                            + GameTexts::NotEnoughMoneyEnd);
         return;
     }
@@ -203,7 +203,7 @@ void GameEngine::SettleHand()
         EndGamble();
         return;
     }
-    const std::string offer = GameTexts::CurrentPayout + std::to_string(state_.payout)
+    const std::string offer = GameTexts::CurrentPayout + DollarText(state_.payout)
         + GameTexts::OfferToDouble;
     // An offer shut without an answer takes the win, as No does.
     const bool taken = table_.AskQuestion(offer) == BoxAnswer::Yes;

@@ -54,8 +54,8 @@ std::string TrainerQuestion(const HoldVerdict& verdict, const GameEngine& game)
     text += CentsText(verdict.best.ExpectedPayout());
     text += " per $1.\rThis hold gives away ";
     text += CentsText(cost);
-    text += " at your $";
-    text += std::to_string(game.State().bet);
+    text += " at your ";
+    text += DollarText(game.State().bet);
     text += " stake.\r\rDraw anyway?";
     return text;
 }
