@@ -52,12 +52,12 @@ int main(int argc, char* argv[])
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 
-    TableWindow Form1; // its creation sets up the table and the start state
-    Form1.SetHelpViewer(&help);
+    TableWindow table; // its creation sets up the table and the start state
+    table.SetHelpViewer(&help);
     // Qt ends the program on its last window closed only when that window was on view; the
     // game's window may be hidden into the tray when Exit is chosen from the tray's menu.
-    QObject::connect(&Form1, &TableWindow::Closed, &application, &QCoreApplication::quit);
-    Form1.show();
+    QObject::connect(&table, &TableWindow::Closed, &application, &QCoreApplication::quit);
+    table.show();
     const int exitCode = QApplication::exec();
 
     // Closes a help window the program opened; nothing happens when there is none.

@@ -1,7 +1,7 @@
 // How much the game's deal costs beyond the shuffle it cannot avoid: a deal must run at
 // two thirds or more of the speed of a bare loop that makes the same 20,000 draws, in one
 // batch, and 10,000 exchanges with the same generator.
-#include "GameEngine.h"
+#include "Deck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ void BareDrawsAndExchanges(benchmark::State& state)
     TickingClock clock(1);
     std::array<int, 52> deck{};
     std::iota(deck.begin(), deck.end(), 1);
-    std::vector<double> draws(2 * GameEngine::ShuffleExchanges);
+    std::vector<double> draws(2 * Deck::ShuffleExchanges);
     for (auto _ : state) {
         random.Seed(clock.Now());
         random.NextReals(draws);
@@ -34,16 +34,13 @@ void BareDrawsAndExchanges(benchmark::State& state)
 
 void GameDeal(benchmark::State& state)
 {
-    NullTable table;
     TickingClock clock(1);
     MersenneRandom random;
-    GameEngine engine(table, clock, random);
-    engine.StartUp();
+    Deck deck(clock, random);
     for (auto _ : state) {
-        engine.FillDeck();
-        engine.ShuffleDeck();
-        engine.DealHand();
-        benchmark::DoNotOptimize(engine.Hand);
+        deck.Fill();
+        deck.Shuffle();
+        benchmark::DoNotOptimize(deck.DealHand());
     }
     state.SetItemsProcessed(state.iterations());
 }

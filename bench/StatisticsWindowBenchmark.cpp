@@ -2,6 +2,7 @@
 // whole, with the shares under best play worked out as at its first opening) in under
 // 200 milliseconds with 100,000 hands in the session, and its update after a hand (the
 // figures and the chart, repainted) costs under a millisecond.
+#include "NullTable.h"
 #include "AnalysisTables.h"
 #include "GameEngine.h"
 #include "PlayRecorder.h"
@@ -39,7 +40,7 @@ public:
     void Play(int hands)
     {
         for (int hand = 0; hand < hands; ++hand) {
-            if (engine_.Cash < engine_.Bet)
+            if (engine_.State().cash < engine_.State().bet)
                 engine_.NewGame();
             engine_.DealOrDraw();
             if (++played_ % 3 == 0)

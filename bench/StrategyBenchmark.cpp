@@ -5,7 +5,7 @@
 #include "AnalysisTables.h"
 #include "DrawCounts.h"
 #include "HandCategories.h"
-#include "HoldValues.h"
+#include "HoldValue.h"
 #include "PayTableReturn.h"
 #include "SuitClasses.h"
 
@@ -38,7 +38,7 @@ void SuitClassList(benchmark::State& state)
 void BestHoldOfADeal(benchmark::State& state)
 {
     const DrawCounts counts;
-    const PayoutSums sums(counts, PayTable::OfTheGame());
+    const PayoutSums sums(counts, PayTable::Classic());
     for (auto _ : state)
         benchmark::DoNotOptimize(BestHold(sums, SomeDeal).slotMask);
 }
@@ -60,7 +60,7 @@ void HintFromNothing(benchmark::State& state)
 {
     for (auto _ : state) {
         const DrawCounts counts;
-        benchmark::DoNotOptimize(ValueHolds(counts, PayTable::OfTheGame(), SomeDeal).front().slotMask);
+        benchmark::DoNotOptimize(ValueHolds(counts, PayTable::Classic(), SomeDeal).front().slotMask);
     }
 }
 
@@ -70,7 +70,7 @@ void AnalyzeFromNothing(benchmark::State& state)
     const auto threads = unsigned(state.range(0));
     for (auto _ : state) {
         const DrawCounts counts;
-        benchmark::DoNotOptimize(AnalyzePayTable(counts, PayTable::OfTheGame(), threads).expectedReturn);
+        benchmark::DoNotOptimize(AnalyzePayTable(counts, PayTable::Classic(), threads).expectedReturn);
     }
 }
 

@@ -1,18 +1,19 @@
-// The deck: putting it in order, shuffling it and the dealing rule.
-#include "GameEngine.h"
+#include "Deck.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
 
-void GameEngine::FillDeck()
+Deck::Deck(Clock& clock, RandomSource& random) : clock_(clock), random_(random) {}
+
+void Deck::Fill()
 {
     for (int i = 1; i <= DeckSize; ++i)
-        DeckCards[i] = i;
+        cards_[i] = i;
 }
 
-void GameEngine::ShuffleDeck()
+void Deck::Shuffle()
 {
     // Re-seeded at every shuffle: two shuffles from the same clock reading are the same.
     random_.Seed(clock_.Now());
@@ -26,26 +27,40 @@ void GameEngine::ShuffleDeck()
             // Truncation, so each position 1..52 is equally likely; i may equal j.
             const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * DeckSize) + 1;
             const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * DeckSize) + 1;
-            std::swap(DeckCards[i], DeckCards[j]);
+            std::swap(cards_[i], cards_[j]);
         }
     }
 }
 
-CardCode GameEngine::DealCard(CardsInPlay& inPlay)
+CardCode Deck::Deal(CardsInPlay& inPlay)
 {
     // The deck keeps all 52 codes, so after a wrap the reshuffled deck can bring back a card
     // that already lies on the table. Such cards are passed over like a real dealer would;
     // an operation never has more than ten cards in play, so a free card always comes.
     for (;;) {
-        const CardCode card = DeckCards[DeckPos];
-        ++DeckPos;
-        if (DeckPos > DeckSize) {
-            DeckPos = 1;
-            ShuffleDeck();
+        const CardCode card = cards_[position_];
+        ++position_;
+        if (position_ > DeckSize) {
+            position_ = 1;
+            Shuffle();
         }
         if (!inPlay.Contains(card)) {
             inPlay.Add(card);
             return card;
         }
     }
+}
+
+HandCards Deck::DealHand()
+{
+    CardsInPlay dealt;
+    HandCards hand{};
+    for (CardCode& card : hand)
+        card = Deal(dealt);
+    return hand;
+}
+
+void Deck::BackToTop()
+{
+    position_ = 1;
 }

@@ -1,19 +1,28 @@
-// The engine's life: start values, a new game, the pay table and the deal of a hand.
 #include "GameEngine.h"
 
-GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random)
-    : table_(table), clock_(clock), random_(random)
+#include "CursorIndex.h"
+#include "GameTexts.h"
+#include "Money.h"
+#include "SaturatingMath.h"
+
+#include <string>
+
+GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random,
+                       const PayTable& payTable)
+    : table_(table), deck_(clock, random), evaluator_(payTable)
 {
     faceDown_.Fill(true); // as the window lays the views out
 }
 
+// The engine's life: start values and a new game.
+
 void GameEngine::StartUp()
 {
-    DeckBack = CardBack::Default;
-    Bet = 1;
+    state_.deckBack = CardBack::Default;
+    state_.bet = 1;
     NewGame();
-    InDraw = false;
-    InDouble = false;
+    state_.inDraw = false;
+    state_.inDouble = false;
 }
 
 void GameEngine::NewGame()
@@ -22,16 +31,21 @@ void GameEngine::NewGame()
         SetFaceDown(slot, true);
         table_.SetCardBack(slot, CardBack::Empty);
     }
-    DeckPos = 1;
-    InDraw = false;
-    GameStarted = false;
-    InDouble = false;
+    deck_.BackToTop();
+    state_.inDraw = false;
+    state_.gameStarted = false;
+    state_.inDouble = false;
     ClearPayTable();
-    Payout = 0;
-    Cash = 100;
+    state_.payout = 0;
+    state_.cash = 100;
     // A new game shows the bare numbers; the next deal writes them with "$" again.
-    table_.SetCashCaption(std::to_string(Cash));
-    table_.SetPayoutCaption(std::to_string(Payout));
+    table_.SetCashCaption(std::to_string(state_.cash));
+    table_.SetPayoutCaption(std::to_string(state_.payout));
+}
+
+void GameEngine::Resume(const GameState& state)
+{
+    state_ = state;
 }
 
 void GameEngine::ClearPayTable()
@@ -40,22 +54,267 @@ void GameEngine::ClearPayTable()
         table_.SetPayRowColour(row, clSilver);
 }
 
+// The play of one hand: the deck click deals and stakes, slot clicks mark cards for the
+// draw, the second deck click draws, and a win is settled.
+
+void GameEngine::DealOrDraw()
+{
+    state_.gameStarted = true;
+    if (state_.inDouble)
+        return;
+    if (!state_.inDraw)
+        Deal();
+    else
+        Draw();
+}
+
+void GameEngine::Deal()
+{
+    table_.SetCardCursor(TableView::DeckView, CursorIndex::Change);
+    state_.held.Fill(true);
+    deck_.Fill();
+    deck_.Shuffle();
+    DealHand(); // the cards come before any money test
+    if (state_.cash <= 0) {
+        if (table_.AskQuestion(GameTexts::NoMoneyLeft) != BoxAnswer::Yes) {
+            table_.CloseWindow();
+            return;
+        }
+        NewGame(); // the hand just dealt becomes the new game's first, face down
+    }
+    if (state_.cash < state_.bet) {
+        table_.ShowMessage(GameTexts::NotEnoughMoney + DollarText(state_.bet)
+                           + GameTexts::NotEnoughMoneyEnd);
+        return;
+    }
+    StakeHand();
+}
+
 void GameEngine::DealHand()
 {
-    CardsInPlay dealt;
-    for (int slot = 1; slot <= HandSize; ++slot)
-        Hand[slot] = DealCard(dealt);
-    EvalHand = Hand;
+    state_.hand = deck_.DealHand();
     for (int slot = 1; slot <= HandSize; ++slot)
         ShowFace(slot);
     for (int view = 1; view <= TableView::ViewCount; ++view)
-        table_.SetCardBack(view, DeckBack);
+        table_.SetCardBack(view, state_.deckBack);
 }
+
+void GameEngine::StakeHand()
+{
+    state_.cash = SaturatingMath::Subtract(state_.cash, state_.bet);
+    table_.SetCashCaption(DollarText(state_.cash));
+    table_.SetPayoutCaption(DollarText(state_.payout));
+    ShowHandResult(EvaluateHand()); // lights the dealt hand's row; its payout is never paid
+    table_.SetStatusCaption(GameTexts::ClickToChange);
+    state_.inDraw = true;
+    table_.SetBetButtonEnabled(false);
+    if (events_)
+        events_->HandDealt(*this);
+}
+
+void GameEngine::Draw()
+{
+    table_.SetCardCursor(TableView::DeckView, CursorIndex::Deal);
+    if (events_)
+        events_->HandDrawing(*this);
+    DrawCards();
+    const int category = EvaluateHand();
+    if (events_)
+        events_->HandDrawn(*this, category);
+    ShowHandResult(category);
+    table_.SetStatusCaption(GameTexts::ClickToDeal);
+    state_.inDraw = false;
+    table_.SetBetButtonEnabled(true);
+    ShowAllFaces(); // also a held card still face down after a new game's first deal
+    if (category > 0)
+        SettleHand();
+}
+
+void GameEngine::DrawCards()
+{
+    // Every card dealt to this hand is in play, held or not, so no replacement repeats one.
+    CardsInPlay inPlay;
+    for (const CardCode card : state_.hand)
+        inPlay.Add(card);
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        if (!state_.held[slot]) {
+            state_.hand[slot] = deck_.Deal(inPlay);
+            ShowFace(slot);
+        }
+    }
+}
+
+int GameEngine::EvaluateHand()
+{
+    const int category = HandEvaluator::Category(state_.hand);
+    state_.payout = evaluator_.Payout(category, state_.bet);
+    return category;
+}
+
+void GameEngine::ShowHandResult(int category)
+{
+    ClearPayTable();
+    if (category > 0)
+        table_.SetPayRowColour(category, clYellow);
+}
+
+void GameEngine::ChooseCard(int slot)
+{
+    if (state_.inDouble) {
+        if (slot != 1)
+            PickDoubleCard(slot);
+        return;
+    }
+    if (!state_.inDraw)
+        return;
+    // Face and hold go together: face down means the card is replaced at the draw.
+    const bool turnDown = !IsFaceDown(slot);
+    SetFaceDown(slot, turnDown);
+    state_.held[slot] = !turnDown;
+}
+
+void GameEngine::HoldOnly(const OneBasedArray<bool, HandSize>& keep)
+{
+    if (state_.inDouble || !state_.inDraw)
+        return;
+    for (int slot = 1; slot <= HandSize; ++slot) {
+        // A card left face down after a new game's deal is held, and takes one click more.
+        while (state_.held[slot] != keep[slot] || IsFaceDown(slot) == keep[slot])
+            ChooseCard(slot);
+    }
+}
+
+void GameEngine::PointerOverCards()
+{
+    table_.SetStatusCaption(state_.inDraw ? GameTexts::ClickToChange : GameTexts::ClickToDeal);
+    for (int slot = 1; slot <= HandSize; ++slot)
+        table_.SetCardCursor(slot, state_.inDraw ? CursorIndex::Hand : CursorIndex::Nop);
+    if (state_.inDouble)
+        table_.SetStatusCaption(GameTexts::ChooseACard);
+}
+
+void GameEngine::SettleHand()
+{
+    table_.SetPayoutCaption(DollarText(state_.payout));
+    if (state_.payout <= 0) {
+        if (state_.inDouble)
+            RevealDoubleUp();
+        table_.ShowMessage(GameTexts::YouLost);
+        EndGamble();
+        return;
+    }
+    const std::string offer = GameTexts::CurrentPayout + DollarText(state_.payout)
+        + GameTexts::OfferToDouble;
+    // An offer shut without an answer takes the win, as No does.
+    const bool taken = table_.AskQuestion(offer) == BoxAnswer::Yes;
+    if (events_)
+        events_->DoubleUpOffered(*this, taken);
+    if (taken) {
+        DealDoubleUp();
+        return;
+    }
+    if (state_.inDouble)
+        RevealDoubleUp();
+    EndGamble();
+}
+
+void GameEngine::EndGamble()
+{
+    table_.SetStatusCaption(GameTexts::ClickToDeal);
+    state_.inDouble = false;
+    const std::int32_t collected = state_.payout;
+    CollectPayout();
+    table_.SetBetButtonEnabled(true);
+    if (events_)
+        events_->WinCollected(*this, collected);
+}
+
+void GameEngine::CollectPayout()
+{
+    state_.cash = SaturatingMath::Add(state_.cash, state_.payout);
+    table_.SetPayoutCaption(DollarText(state_.payout));
+    table_.SetCashCaption(DollarText(state_.cash));
+    state_.payout = 0;
+}
+
+// The double-up gamble: the dealer's card against the one the player picks.
+
+void GameEngine::DealDoubleUp()
+{
+    state_.hand = deck_.DealHand();
+    ClearPayTable();
+    for (int view = 1; view <= TableView::ViewCount; ++view)
+        table_.SetCardBack(view, state_.deckBack);
+    ShowFace(1);
+    for (int slot = 2; slot <= HandSize; ++slot) {
+        // The card is already in the view, hidden behind the back.
+        table_.SetCardValue(slot, CardOf(state_.hand[slot]));
+        table_.SetCardSuit(slot, SuitOf(state_.hand[slot]));
+        SetFaceDown(slot, true);
+    }
+    for (int slot = 1; slot <= HandSize; ++slot)
+        table_.SetCardHint(slot, GameTexts::DoubleUpHints[slot - 1]);
+    table_.SetStatusCaption(GameTexts::ChooseACard);
+    state_.inDouble = true;
+    table_.SetBetButtonEnabled(false);
+}
+
+void GameEngine::PickDoubleCard(int slot)
+{
+    SetFaceDown(slot, false);
+    const bool won = DoubleCompare(slot);
+    if (events_)
+        events_->DoubleUpPicked(*this, won);
+    SettleHand();
+}
+
+bool GameEngine::DoubleCompare(int slot)
+{
+    if (HandEvaluator::BeatsDealer(state_.hand[1], state_.hand[slot])) {
+        state_.payout = SaturatingMath::Multiply(state_.payout, 2);
+        return true;
+    }
+    state_.payout = 0;
+    return false;
+}
+
+void GameEngine::RevealDoubleUp()
+{
+    ShowAllFaces();
+    for (int slot = 1; slot <= HandSize; ++slot)
+        table_.SetCardHint(slot, GameTexts::SlotHints[slot - 1]);
+}
+
+// Menu commands.
+
+void GameEngine::ChangeDeck(CardBack deck)
+{
+    state_.deckBack = deck;
+    // The empty places of a new game keep their look until the deck is first clicked.
+    if (state_.gameStarted)
+        for (int slot = 1; slot <= HandSize; ++slot)
+            table_.SetCardBack(slot, state_.deckBack);
+    table_.SetCardBack(TableView::DeckView, state_.deckBack);
+}
+
+void GameEngine::ChangeBet(std::int32_t bet)
+{
+    state_.bet = bet;
+    table_.SetBetCaption("Bet: " + DollarText(state_.bet));
+}
+
+void GameEngine::RestoreCash(std::int32_t cash)
+{
+    state_.cash = cash;
+    table_.SetCashCaption(std::to_string(state_.cash));
+}
+
+// The table's views.
 
 void GameEngine::ShowFace(int slot)
 {
-    table_.SetCardValue(slot, CardOf(Hand[slot]));
-    table_.SetCardSuit(slot, SuitOf(Hand[slot]));
+    table_.SetCardValue(slot, CardOf(state_.hand[slot]));
+    table_.SetCardSuit(slot, SuitOf(state_.hand[slot]));
     SetFaceDown(slot, false);
 }
 
@@ -65,7 +324,8 @@ void GameEngine::SetFaceDown(int view, bool faceDown)
     table_.SetCardShowsBack(view, faceDown);
 }
 
-std::string DollarText(std::int32_t amount)
+void GameEngine::ShowAllFaces()
 {
-    return "$" + std::to_string(amount);
+    for (int slot = 1; slot <= HandSize; ++slot)
+        SetFaceDown(slot, false);
 }

@@ -1,47 +1,34 @@
-// The game: its state, the deck, the hand evaluator and the play of a hand.
-// Plain C++; it shows everything through a TableView and never touches widgets.
+// The game: the play of a hand from the deal to the last double-up, driven by the player's
+// commands. Plain C++; it shows everything through a TableView and never touches widgets.
 #pragma once
 
-#include "CardsInPlay.h"
+#include "CardCode.h"
+#include "Deck.h"
 #include "GameEvents.h"
+#include "GameState.h"
+#include "HandEvaluator.h"
 #include "OneBasedArray.h"
-#include "CardFace.h"
+#include "PayTable.h"
 #include "Randomness.h"
 #include "TableView.h"
 
 #include <cstdint>
-#include <string>
-
-using CardCode = std::int32_t; // 1..52; 0 is no card
 
 class GameEngine {
 public:
-    static constexpr int DeckSize = 52;
-    static constexpr int HandSize = 5;
-    static constexpr int ShuffleExchanges = 10000;
-
     // The engine keeps references: table, clock and random source must outlive it.
-    GameEngine(TableView& table, Clock& clock, RandomSource& random);
+    GameEngine(TableView& table, Clock& clock, RandomSource& random,
+               const PayTable& payTable = PayTable::Classic());
 
-    // Conversions of a card code 1..52 (any other code is a programming error).
-    static int CardRank(CardCode code);    // ace 1 .. king 13
-    static int CardSuitNo(CardCode code);  // hearts 1, diamonds 2, clubs 3, spades 4
-    static Card CardOf(CardCode code);
-    static Suit SuitOf(CardCode code);
+    const GameState& State() const { return state_; }
+    // Whether the window shows slot `view` face down; the engine alone turns cards.
+    bool IsFaceDown(int view) const { return faceDown_[view]; }
+    const Deck& DeckInUse() const { return deck_; }
+    const PayTable& PayTableInUse() const { return evaluator_.Table(); }
 
     // The start values the window sets up when it is created.
     void StartUp();
     void NewGame();
-    void ClearPayTable();
-
-    // Deck.
-    void FillDeck();
-    void ShuffleDeck();
-    // The dealing rule: takes the card at DeckPos, advances DeckPos and reshuffles after
-    // position 52. Cards in `inPlay` are passed over the same way; the card taken is added.
-    CardCode DealCard(CardsInPlay& inPlay);
-    // Five new cards into the slots, face up, all six views on DeckBack.
-    void DealHand();
 
     // The player's clicks: the deck deals or draws; a slot turns its card for the draw,
     // or, during a double-up, picks it (slots 2 to 5).
@@ -53,87 +40,51 @@ public:
     // The mouse over a slot: status line and the slots' cursor follow the state.
     void PointerOverCards();
 
-    void DrawCards();
-    // After the draw of a win and after each pick: the loss, or the offer to double.
-    void SettleHand();
-    void CollectPayout();
-    // Double-up: the dealer's card face up in slot 1, four to pick from face down.
-    void DealDoubleUp();
-    // Picked slot 2..5 against the dealer's card, aces high: doubles Payout or loses it.
-    bool DoubleCompare(int slot);
-
-    // Hand evaluator, working on EvalHand.
-    void SortHand();
-    void CountRanks();
-    bool IsJacksOrBetter() const;
-    bool IsTwoPair() const;
-    bool IsStraight(); // also sets AceHighStraight
-    bool IsFlush() const;
-    bool IsFullHouse() const;
-    bool IsStraightFlush();
-    bool IsRoyalFlush();
-    int EvaluateHand(); // hand category 0..9; sets Payout
-    // The rules alone, with no game around them: the category 0..9 of five cards as
-    // EvaluateHand finds it, and whether a picked card beats the dealer's, aces high.
-    static int HandCategory(const OneBasedArray<CardCode, HandSize>& hand);
-    static bool BeatsDealer(CardCode dealer, CardCode picked);
-    // What a hand of each category pays per unit staked (0 for no paying hand).
-    static std::int32_t PayMultiplier(int category);
-    void ShowHandResult();
-
-    // Game state, named as the rest of the program knows it.
-    OneBasedArray<CardCode, DeckSize> DeckCards{};
-    CardBack DeckBack = CardBack::Default;
-    OneBasedArray<CardCode, HandSize> Hand{};
-    OneBasedArray<CardCode, HandSize> EvalHand{};
-    std::int32_t DeckPos = 0;
-    bool InDraw = false;
-    bool GameStarted = false;
-    bool InDouble = false;
-    OneBasedArray<bool, HandSize> Held{};
-    OneBasedArray<std::int32_t, 13> RankCount{};
-    std::int32_t LowPairs = 0;
-    std::int32_t HighPairs = 0;
-    bool HasThree = false;
-    bool HasFour = false;
-    bool AceHighStraight = false;
-    std::int32_t Bet = 0;
-    std::int32_t Payout = 0;
-    std::int32_t Cash = 0;
-
-    // Commands: a new back picture for the deck (and the slots once the game has started),
-    // a new stake, shown on the bet label, and the cash of a restored game, shown on the
-    // cash label as the bare number (as a new game shows it).
+    // Menu commands: a new back picture for the deck (and the slots once the game has
+    // started), a new stake, shown on the bet label, and the cash of a restored game, shown
+    // on the cash label as the bare number (as a new game shows it).
     void ChangeDeck(CardBack deck);
     void ChangeBet(std::int32_t bet);
     void RestoreCash(std::int32_t cash);
 
-    // Whether the window shows slot `view` face down; the engine alone turns cards.
-    bool IsFaceDown(int view) const { return faceDown_[view]; }
+    // Takes up a game at a given position; shows nothing. The table, the deck and the faces
+    // shown stay as they are, so whoever calls this keeps them in step with the state.
+    void Resume(const GameState& state);
 
     // The observer told of each step of a hand (none at first); it must outlive the engine
     // or be taken away first.
     void SetEvents(GameEvents* events) { events_ = events; }
 
 private:
-    void ShowFace(int slot);
-    void SetFaceDown(int view, bool faceDown);
+    void ClearPayTable();
+    // Five new cards into the slots, face up, all six views on the deck's back.
+    void DealHand();
     void Deal();
-    void Draw();
     void StakeHand();
-    void PickDoubleCard(int slot);
+    void Draw();
+    void DrawCards();
+    // The hand's category; its win at the stake goes into the payout.
+    int EvaluateHand();
+    void ShowHandResult(int category);
+    // After the draw of a win and after each pick: the loss, or the offer to double.
+    void SettleHand();
     void EndGamble();
-    void ShowAllFaces();
+    void CollectPayout();
+    // Double-up: the dealer's card face up in slot 1, four to pick from face down.
+    void DealDoubleUp();
+    void PickDoubleCard(int slot);
+    // Picked slot 2..5 against the dealer's card: doubles the payout or loses it.
+    bool DoubleCompare(int slot);
     // The end of a double-up: every card shown, the slots' own hints back.
     void RevealDoubleUp();
-
-    OneBasedArray<bool, TableView::ViewCount> faceDown_{};
+    void ShowFace(int slot);
+    void SetFaceDown(int view, bool faceDown);
+    void ShowAllFaces();
 
     TableView& table_;
-    Clock& clock_;
-    RandomSource& random_;
+    Deck deck_;
+    HandEvaluator evaluator_;
+    GameState state_;
+    OneBasedArray<bool, TableView::ViewCount> faceDown_{};
     GameEvents* events_ = nullptr;
 };
-
-// Money as the labels show it: "$" and the decimal number, a minus sign after the "$".
-std::string DollarText(std::int32_t amount);

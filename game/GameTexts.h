@@ -10,10 +10,10 @@ constexpr const char* ChooseACard = "Choose one of the four unturned cards.";
 constexpr const char* NoMoneyLeft =
     "Sorry... but you don't have any money left.\rThank you for coming out.\r\r"
     "Do you want to start a new game?";
-constexpr const char* NotEnoughMoney = "Sorry... but you don't have $";      // + Bet
+constexpr const char* NotEnoughMoney = "Sorry... but you don't have ";       // + the bet
 constexpr const char* NotEnoughMoneyEnd = ".\r\rChange your bet, then try again.";
 constexpr const char* YouLost = "Sorry... You Lost!";
-constexpr const char* CurrentPayout = "Current Payout: $";                   // + Payout
+constexpr const char* CurrentPayout = "Current Payout: ";                    // + the payout
 constexpr const char* OfferToDouble = "\r\rWould you like to double it?";
 
 constexpr const char* SlotHints[5] = {

@@ -1,141 +1,138 @@
-// Classifies EvalHand into a hand category and prices it at the current bet.
-#include "GameEngine.h"
+#include "HandEvaluator.h"
 
 #include "SaturatingMath.h"
 
-#include <array>
+#include <cassert>
 #include <utility>
 
 namespace {
 constexpr int Ace = 1;
 constexpr int Ten = 10;
 
-// Indexed by hand category: royal flush 1 ... jacks or better 9; 0 pays nothing.
-constexpr std::array<std::int32_t, 10> PayMultipliers{0, 500, 200, 100, 50, 20, 10, 5, 3, 2};
+// Whether the sorted ranks from the second card up run in steps of one.
+bool TopFourRun(const HandCards& sorted)
+{
+    return CardRank(sorted[5]) - CardRank(sorted[4]) == 1
+        && CardRank(sorted[4]) - CardRank(sorted[3]) == 1
+        && CardRank(sorted[3]) - CardRank(sorted[2]) == 1;
+}
 } // namespace
 
-std::int32_t GameEngine::PayMultiplier(int category)
+HandEvaluator::HandEvaluator(const PayTable& payTable) : payTable_(payTable)
 {
-    return PayMultipliers.at(static_cast<std::size_t>(category));
+    for ([[maybe_unused]] const std::int64_t multiplier : payTable_.multiplier)
+        assert(multiplier >= 0 && multiplier <= PayTable::MaxMultiplier);
 }
 
-void GameEngine::SortHand()
+std::int32_t HandEvaluator::Payout(int category, std::int32_t stake) const
 {
-    // Bubble sort by rank; equal ranks keep their order, suits play no part.
+    // At most 2^31 * 10^6: the product fits in 64 bits, so clamping afterwards is exact.
+    return SaturatingMath::Clamp(std::int64_t{stake}
+                                 * payTable_.multiplier.at(static_cast<std::size_t>(category)));
+}
+
+int HandEvaluator::Category(const HandCards& hand)
+{
+    const Tally tally = TallyOf(hand);
+    // From the lowest-paying hand to the highest: every hit overwrites the one before, so
+    // the best category whose test holds wins.
+    int category = 0;
+    const auto line = [&category](bool holds, int lineCategory) {
+        if (holds)
+            category = lineCategory;
+    };
+    line(IsJacksOrBetter(tally), 9);
+    line(IsTwoPair(tally), 8);
+    line(tally.hasThree, 7);
+    line(IsStraight(tally), 6);
+    line(IsFlush(tally), 5);
+    line(IsFullHouse(tally), 4);
+    line(tally.hasFour, 3);
+    line(IsStraightFlush(tally), 2);
+    line(IsRoyalFlush(tally), 1);
+    return category;
+}
+
+bool HandEvaluator::BeatsDealer(CardCode dealer, CardCode picked)
+{
+    const auto aceHigh = [](int rank) { return rank == Ace ? 14 : rank; };
+    return aceHigh(CardRank(picked)) > aceHigh(CardRank(dealer));
+}
+
+HandCards HandEvaluator::SortedByRank(HandCards hand)
+{
+    // Bubble sort: it keeps equal ranks in their order.
     for (int i = 2; i <= HandSize; ++i)
         for (int j = HandSize; j >= i; --j)
-            if (CardRank(EvalHand[j - 1]) > CardRank(EvalHand[j]))
-                std::swap(EvalHand[j - 1], EvalHand[j]);
+            if (CardRank(hand[j - 1]) > CardRank(hand[j]))
+                std::swap(hand[j - 1], hand[j]);
+    return hand;
 }
 
-void GameEngine::CountRanks()
+HandEvaluator::Tally HandEvaluator::TallyOf(const HandCards& hand)
 {
-    RankCount.Fill(0);
-    for (const CardCode card : EvalHand)
-        ++RankCount[CardRank(card)];
-
-    LowPairs = 0;
-    HighPairs = 0;
-    HasThree = false;
-    HasFour = false;
+    Tally tally;
+    tally.sorted = SortedByRank(hand);
+    for (const CardCode card : hand)
+        ++tally.rankCount[CardRank(card)];
     for (int rank = 1; rank <= 13; ++rank) {
-        switch (RankCount[rank]) {
+        switch (tally.rankCount[rank]) {
         case 2:
             if (rank == Ace || rank > Ten)
-                ++HighPairs;
+                ++tally.highPairs;
             else
-                ++LowPairs;
+                ++tally.lowPairs;
             break;
-        case 3: HasThree = true; break;
-        case 4: HasFour = true; break;
-        default: break; // a count of five can only come from a card held twice
+        case 3: tally.hasThree = true; break;
+        case 4: tally.hasFour = true; break;
+        default: break; // a count of five can only come from a card given twice
         }
     }
+    return tally;
 }
 
-bool GameEngine::IsJacksOrBetter() const { return HighPairs == 1; }
+bool HandEvaluator::IsJacksOrBetter(const Tally& tally) { return tally.highPairs == 1; }
 
-bool GameEngine::IsTwoPair() const
+bool HandEvaluator::IsTwoPair(const Tally& tally)
 {
-    return LowPairs == 2 || HighPairs == 2 || (LowPairs == 1 && HighPairs == 1);
+    return tally.lowPairs == 2 || tally.highPairs == 2
+        || (tally.lowPairs == 1 && tally.highPairs == 1);
 }
 
-bool GameEngine::IsStraight()
+bool HandEvaluator::IsStraight(const Tally& tally)
 {
-    AceHighStraight = false;
-    const int r1 = CardRank(EvalHand[1]);
-    const int r2 = CardRank(EvalHand[2]);
-    const int r3 = CardRank(EvalHand[3]);
-    const int r4 = CardRank(EvalHand[4]);
-    const int r5 = CardRank(EvalHand[5]);
-    if (r5 - r4 != 1 || r4 - r3 != 1 || r3 - r2 != 1)
-        return false;
-    if (r2 - r1 == 1)
-        return true;
-    if (r2 == Ten && r1 == Ace) { // sorted with the ace first: ten to ace
-        AceHighStraight = true;
-        return true;
-    }
-    return false;
+    // Sorted with the ace first, ten to ace is the ace and then ten to king.
+    return TopFourRun(tally.sorted)
+        && (CardRank(tally.sorted[2]) - CardRank(tally.sorted[1]) == 1
+            || IsAceHighStraight(tally));
 }
 
-bool GameEngine::IsFlush() const
+bool HandEvaluator::IsAceHighStraight(const Tally& tally)
 {
-    const int suit = CardSuitNo(EvalHand[1]);
+    return TopFourRun(tally.sorted) && CardRank(tally.sorted[2]) == Ten
+        && CardRank(tally.sorted[1]) == Ace;
+}
+
+bool HandEvaluator::IsFlush(const Tally& tally)
+{
+    const int suit = CardSuitNo(tally.sorted[1]);
     for (int k = 2; k <= HandSize; ++k)
-        if (CardSuitNo(EvalHand[k]) != suit)
+        if (CardSuitNo(tally.sorted[k]) != suit)
             return false;
     return true;
 }
 
-bool GameEngine::IsFullHouse() const { return HasThree && (HighPairs == 1 || LowPairs == 1); }
-
-bool GameEngine::IsStraightFlush() { return IsStraight() && IsFlush(); }
-
-bool GameEngine::IsRoyalFlush() { return IsStraight() && IsFlush() && AceHighStraight; }
-
-int GameEngine::EvaluateHand()
+bool HandEvaluator::IsFullHouse(const Tally& tally)
 {
-    SortHand();
-    CountRanks();
-    Payout = 0;
-    int category = 0;
-    // From the lowest-paying hand to the highest: every hit overwrites the one before,
-    // so the best category whose test holds wins.
-    const auto pay = [&](bool holds, int lineCategory) {
-        if (holds) {
-            category = lineCategory;
-            Payout = SaturatingMath::Multiply(Bet, PayMultiplier(lineCategory));
-        }
-    };
-    pay(IsJacksOrBetter(), 9);
-    pay(IsTwoPair(), 8);
-    pay(HasThree, 7);
-    pay(IsStraight(), 6);
-    pay(IsFlush(), 5);
-    pay(IsFullHouse(), 4);
-    pay(HasFour, 3);
-    pay(IsStraightFlush(), 2);
-    pay(IsRoyalFlush(), 1);
-    return category;
+    return tally.hasThree && (tally.highPairs == 1 || tally.lowPairs == 1);
 }
 
-int GameEngine::HandCategory(const OneBasedArray<CardCode, HandSize>& hand)
+bool HandEvaluator::IsStraightFlush(const Tally& tally)
 {
-    // The evaluator works on an engine's EvalHand and counts: one engine of its own per
-    // thread, which shows nothing and never deals, serves every call.
-    thread_local NullTable table;
-    thread_local TickingClock clock(0);
-    thread_local MersenneRandom random;
-    thread_local GameEngine evaluator(table, clock, random);
-    evaluator.EvalHand = hand;
-    return evaluator.EvaluateHand();
+    return IsStraight(tally) && IsFlush(tally);
 }
 
-void GameEngine::ShowHandResult()
+bool HandEvaluator::IsRoyalFlush(const Tally& tally)
 {
-    ClearPayTable();
-    const int category = EvaluateHand();
-    if (category > 0)
-        table_.SetPayRowColour(category, clYellow);
+    return IsStraightFlush(tally) && IsAceHighStraight(tally);
 }

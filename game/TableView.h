@@ -22,24 +22,24 @@ class TableView {
 public:
     virtual ~TableView() = default;
 
-    // The card views Cardz1..Cardz6: 1 to 5 are the slots, 6 is the deck.
+    // The card views: 1 to 5 are the slots, 6 is the deck.
     static constexpr int DeckView = 6;
     static constexpr int ViewCount = 6;
     virtual void SetCardValue(int view, Card card) = 0;
     virtual void SetCardSuit(int view, Suit suit) = 0;
-    virtual void SetCardShowsBack(int view, bool showDeck) = 0;
-    virtual void SetCardBack(int view, CardBack deck) = 0;
+    virtual void SetCardShowsBack(int view, bool showsBack) = 0;
+    virtual void SetCardBack(int view, CardBack back) = 0;
     virtual void SetCardHint(int view, const std::string& hint) = 0;
     virtual void SetCardCursor(int view, int cursorIndex) = 0;
 
-    // Pay-table row Label1..Label9; row k is hand category k.
+    // Pay-table row 1..9; row k is hand category k.
     virtual void SetPayRowColour(int row, LabelColour colour) = 0;
 
-    virtual void SetStatusCaption(const std::string& text) = 0; // Label10
-    virtual void SetCashCaption(const std::string& text) = 0;   // CashLabel1
-    virtual void SetPayoutCaption(const std::string& text) = 0; // PayoutLabel1
-    virtual void SetBetCaption(const std::string& text) = 0;    // BetLabel1
-    virtual void SetBetButtonEnabled(bool enabled) = 0;         // BetBtn1
+    virtual void SetStatusCaption(const std::string& text) = 0; // the status line
+    virtual void SetCashCaption(const std::string& text) = 0;   // the cash
+    virtual void SetPayoutCaption(const std::string& text) = 0; // the payout
+    virtual void SetBetCaption(const std::string& text) = 0;    // the stake
+    virtual void SetBetButtonEnabled(bool enabled) = 0;         // the bet button
 
     // Modal boxes with the application title as caption. Lines are separated by CR alone.
     virtual BoxAnswer AskQuestion(const std::string& text) = 0;
@@ -47,25 +47,4 @@ public:
 
     // Closing the main window ends the program.
     virtual void CloseWindow() = 0;
-};
-
-// A table that shows nothing and answers every question No: for console tools and benchmarks,
-// and the base of tables that watch only a few of the calls.
-class NullTable : public TableView {
-public:
-    void SetCardValue(int, Card) override {}
-    void SetCardSuit(int, Suit) override {}
-    void SetCardShowsBack(int, bool) override {}
-    void SetCardBack(int, CardBack) override {}
-    void SetCardHint(int, const std::string&) override {}
-    void SetCardCursor(int, int) override {}
-    void SetPayRowColour(int, LabelColour) override {}
-    void SetStatusCaption(const std::string&) override {}
-    void SetCashCaption(const std::string&) override {}
-    void SetPayoutCaption(const std::string&) override {}
-    void SetBetCaption(const std::string&) override {}
-    void SetBetButtonEnabled(bool) override {}
-    BoxAnswer AskQuestion(const std::string&) override { return BoxAnswer::No; }
-    void ShowMessage(const std::string&) override {}
-    void CloseWindow() override {}
 };

@@ -2,6 +2,7 @@
 // Usage: qntaro_contact_sheet <1|2> <output.png>
 // Scale 1 also shows the cursors, the icon and the window put together; scale 2 shows
 // the card pictures drawn for screens at 200 % scaling.
+#include "PayTable.h"
 #include "PictureSet.h"
 #include "ProgramTitles.h"
 
@@ -97,14 +98,11 @@ void drawWindow(QPainter& p, QPoint origin)
     p.setPen(Qt::white);
     p.drawText(QRect(origin + QPoint(16, 272), QSize(286, 22)), Qt::AlignVCenter,
                "Click on the deck to deal.");
-    const char* rows[] = {"Jacks or better - 2 : 1", "Two pair - 3 : 1", "Three of a kind - 5 : 1",
-                          "Straight - 10 : 1", "Flush - 20 : 1", "Full house - 50 : 1",
-                          "Four of a kind - 100 : 1", "Straight flush - 200 : 1",
-                          "Royal flush - 500 : 1"};
-    const int tops[] = {144, 157, 170, 183, 197, 209, 222, 235, 248};
+    const int tops[] = {144, 157, 170, 183, 197, 209, 222, 235, 248}; // jacks or better first
     p.setPen(Qt::lightGray);
     for (int i = 0; i < 9; ++i)
-        p.drawText(QRect(origin + QPoint(245, tops[i]), QSize(140, 13)), Qt::AlignRight, rows[i]);
+        p.drawText(QRect(origin + QPoint(245, tops[i]), QSize(140, 13)), Qt::AlignRight,
+                   QString::fromStdString(PayTable::Classic().Caption(9 - i)));
     p.setFont(regular);
     p.setPen(Qt::white);
     p.drawText(QRect(origin + QPoint(106, 151), QSize(40, 13)), Qt::AlignVCenter, "Payout:");

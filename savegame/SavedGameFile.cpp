@@ -1,6 +1,7 @@
 #include "SavedGameFile.h"
 
 #include "IniFile.h"
+#include "Stakes.h"
 #include "StrToInt.h"
 
 #include <QDir>
@@ -17,16 +18,11 @@ constexpr const char* CashKey = "Cash";
 constexpr const char* BetKey = "Bet";
 constexpr std::int32_t HighestBet = 10;
 
-// The bet menu item of a stake, 0 for a stake that has none.
+// The bet menu item of a stake, 1 for the first; 0 for a stake that has none.
 int BetMenuItem(std::int32_t bet)
 {
-    switch (bet) {
-    case 1: return 1;
-    case 2: return 2;
-    case 5: return 3;
-    case 10: return 4;
-    default: return 0;
-    }
+    const auto found = std::find(Stakes.begin(), Stakes.end(), bet);
+    return found == Stakes.end() ? 0 : int(found - Stakes.begin()) + 1;
 }
 
 // The player may write to the directory: the system lets us, and its owner's write
@@ -64,8 +60,8 @@ void SaveINIFile(const GameEngine& game, const SavedGamePlace& place)
 
 void SaveINIFile(const GameEngine& game, IniProfile& profile)
 {
-    profile.WriteString(Section, CashKey, std::to_string(game.Cash));
-    profile.WriteString(Section, BetKey, std::to_string(game.Bet));
+    profile.WriteString(Section, CashKey, std::to_string(game.State().cash));
+    profile.WriteString(Section, BetKey, std::to_string(game.State().bet));
 }
 
 void ReadINIFile(GameEngine& game, const SavedGamePlace& place,

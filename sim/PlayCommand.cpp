@@ -4,10 +4,11 @@
 #include "AnalysisTables.h"
 #include "GameEngine.h"
 #include "GameTexts.h"
-#include "HoldValues.h"
+#include "HoldValue.h"
 #include "FiguresJson.h"
 #include "JsonArray.h"
 #include "PlayRecorder.h"
+#include "PlayerTable.h"
 
 #include <algorithm>
 #include <array>
@@ -21,48 +22,6 @@
 #include <string>
 
 namespace {
-
-// The player's side of the table: answers the boxes by the chosen policy and notes what
-// the pay table lit and how double-ups ended.
-class PlayerTable final : public NullTable {
-public:
-    explicit PlayerTable(DoublePolicy doubling) : doubling_(doubling) {}
-    void Attach(const GameEngine& engine) { engine_ = &engine; }
-
-    int litRow = 0;           // the last pay-table row lit
-    long long doublesLost = 0;
-    int doublesTakenThisHand = 0;
-
-    void SetPayRowColour(int row, LabelColour colour) override
-    {
-        if (colour == clYellow)
-            litRow = row;
-    }
-    BoxAnswer AskQuestion(const std::string& text) override
-    {
-        if (text == GameTexts::NoMoneyLeft)
-            return BoxAnswer::Yes; // and keep playing
-        bool takeIt = false;
-        switch (doubling_) {
-        case DoublePolicy::Never: break;
-        case DoublePolicy::Once: takeIt = doublesTakenThisHand == 0; break;
-        case DoublePolicy::Always:
-            takeIt = engine_->Payout <= std::numeric_limits<std::int32_t>::max() / 2;
-            break;
-        }
-        doublesTakenThisHand += takeIt;
-        return takeIt ? BoxAnswer::Yes : BoxAnswer::No;
-    }
-    void ShowMessage(const std::string& text) override
-    {
-        if (text == GameTexts::YouLost && engine_->InDouble)
-            ++doublesLost;
-    }
-
-private:
-    DoublePolicy doubling_;
-    const GameEngine* engine_ = nullptr;
-};
 
 // Which slots to keep: the whole hand, nothing, a paying hand or the pairs in it, or the
 // best hold (`sums` is there for that one).
@@ -79,10 +38,11 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
     keep.Fill(hold == HoldPolicy::All || (hold == HoldPolicy::Pairs && dealtCategory > 0));
     if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
         std::array<int, 14> perRank{};
-        for (const CardCode card : engine.Hand)
-            ++perRank[std::size_t(GameEngine::CardRank(card))];
+        const HandCards& hand = engine.State().hand;
+        for (const CardCode card : hand)
+            ++perRank[std::size_t(CardRank(card))];
         for (int slot = 1; slot <= 5; ++slot)
-            keep[slot] = perRank[std::size_t(GameEngine::CardRank(engine.Hand[slot]))] >= 2;
+            keep[slot] = perRank[std::size_t(CardRank(hand[slot]))] >= 2;
     }
     return keep;
 }
@@ -90,18 +50,20 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
 // The rules the game's state keeps between clicks; empty when they all hold.
 std::string BrokenInvariant(const GameEngine& engine)
 {
-    if (engine.DeckPos < 1 || engine.DeckPos > GameEngine::DeckSize)
-        return "DeckPos " + std::to_string(engine.DeckPos) + " outside 1..52";
-    std::array<CardCode, GameEngine::DeckSize> deck{};
-    std::copy(engine.DeckCards.begin(), engine.DeckCards.end(), deck.begin());
+    const Deck& cards = engine.DeckInUse();
+    if (cards.Position() < 1 || cards.Position() > DeckSize)
+        return "DeckPos " + std::to_string(cards.Position()) + " outside 1..52";
+    std::array<CardCode, DeckSize> deck{};
+    std::copy(cards.Cards().begin(), cards.Cards().end(), deck.begin());
     std::sort(deck.begin(), deck.end());
-    std::array<CardCode, GameEngine::DeckSize> all{};
+    std::array<CardCode, DeckSize> all{};
     std::iota(all.begin(), all.end(), 1);
     if (deck != all)
         return "the deck is not the 52 cards";
-    if (engine.InDraw && engine.InDouble)
+    const GameState& state = engine.State();
+    if (state.inDraw && state.inDouble)
         return "InDraw and InDouble both true";
-    if (std::set<CardCode>(engine.Hand.begin(), engine.Hand.end()).size() != 5)
+    if (std::set<CardCode>(state.hand.begin(), state.hand.end()).size() != 5)
         return "a card twice in the hand";
     return {};
 }
@@ -130,30 +92,30 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         table.doublesTakenThisHand = 0;
         table.litRow = 0;
         engine.DealOrDraw(); // deal and stake
-        if (!engine.InDraw) {
+        if (!engine.State().inDraw) {
             err << "qntaro-sim play: hand " << hand << " was not staked\n";
             return ExitInvariantBroken;
         }
-        staked += engine.Bet;
-        const std::int32_t cashAfterStake = engine.Cash;
+        staked += engine.State().bet;
+        const std::int32_t cashAfterStake = engine.State().cash;
 
         const OneBasedArray<bool, 5> keep = ChooseHolds(
             engine, options.hold, table.litRow,
             options.hold == HoldPolicy::Best ? &tables.Sums() : nullptr);
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
-            for (int click = 0; click < 2 && engine.Held[slot] != keep[slot]; ++click)
+            for (int click = 0; click < 2 && engine.State().held[slot] != keep[slot]; ++click)
                 engine.ChooseCard(slot);
         }
 
         table.litRow = 0;
         engine.DealOrDraw(); // draw and settle
         ++categories[std::size_t(table.litRow)];
-        while (engine.InDouble) {
+        while (engine.State().inDouble) {
             engine.ChooseCard(2); // always the second card
             ++picks;
         }
-        paid += std::int64_t{engine.Cash} - cashAfterStake;
+        paid += std::int64_t{engine.State().cash} - cashAfterStake;
 
         const std::string broken = BrokenInvariant(engine);
         if (!broken.empty()) {

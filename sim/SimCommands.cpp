@@ -1,6 +1,7 @@
 #include "SimCommands.h"
 
-#include "GameEngine.h"
+#include "Deck.h"
+#include "HandEvaluator.h"
 #include "JsonArray.h"
 
 #include <array>
@@ -14,12 +15,12 @@
 namespace {
 
 // Five codes in 1..52 and nothing else on the line.
-bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::HandSize>& hand)
+bool ParseHand(const std::string& line, HandCards& hand)
 {
     std::istringstream fields(line);
     for (CardCode& card : hand) {
         long long code = 0;
-        if (!(fields >> code) || code < 1 || code > GameEngine::DeckSize)
+        if (!(fields >> code) || code < 1 || code > DeckSize)
             return false;
         card = static_cast<CardCode>(code);
     }
@@ -31,7 +32,7 @@ bool ParseHand(const std::string& line, OneBasedArray<CardCode, GameEngine::Hand
 
 int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
 {
-    OneBasedArray<CardCode, GameEngine::HandSize> hand{};
+    HandCards hand{};
     std::string line;
     for (long long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (!ParseHand(line, hand)) {
@@ -40,7 +41,7 @@ int RunEval(std::istream& in, std::ostream& out, std::ostream& err)
                 << ": expected five card codes from 1 to 52\n";
             return ExitBadInput;
         }
-        out << GameEngine::HandCategory(hand) << '\n';
+        out << HandEvaluator::Category(hand) << '\n';
     }
     return ExitOk;
 }
@@ -54,23 +55,21 @@ std::unique_ptr<Clock> MakeClock(const std::optional<std::uint64_t>& seed)
 
 int RunDeal(const DealOptions& options, std::ostream& out)
 {
-    NullTable table;
     const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
-    GameEngine engine(table, *clock, random);
-    engine.StartUp();
+    Deck deck(*clock, random);
 
     std::array<std::int64_t, 10> categories{};
     const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t hand = 0; hand < options.hands; ++hand) {
+    for (std::int64_t dealt = 0; dealt < options.hands; ++dealt) {
         // As the deck click deals: a fresh ordered deck, shuffled, from the carried position.
-        engine.FillDeck();
-        engine.ShuffleDeck();
-        engine.DealHand();
-        const int category = engine.EvaluateHand();
+        deck.Fill();
+        deck.Shuffle();
+        const HandCards hand = deck.DealHand();
+        const int category = HandEvaluator::Category(hand);
         ++categories[static_cast<std::size_t>(category)];
         if (options.print) {
-            for (const CardCode card : engine.Hand)
+            for (const CardCode card : hand)
                 out << card << ' ';
             out << category << '\n';
         }

@@ -1,7 +1,7 @@
 // The commands of qntaro-sim, on plain streams.
 #pragma once
 
-#include "HoldValues.h"
+#include "HoldValue.h"
 #include "PayTable.h"
 
 #include <cstdint>
@@ -50,14 +50,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 struct HintOptions {
     Strategy::DealtHand hand{}; // five distinct codes, slot 1 first
     bool all = false;
-    std::optional<Strategy::PayTable> payTable; // none: the game's
+    std::optional<PayTable> payTable; // none: the game's
 };
 
 // Prints the best hold of a deal (with `all`, every hold, best first) and the summary line.
 int RunHint(const HintOptions& options, std::ostream& out);
 
 struct AnalyzeOptions {
-    std::optional<Strategy::PayTable> payTable; // none: the game's
+    std::optional<PayTable> payTable; // none: the game's
     std::optional<unsigned> threads;            // none: one per core
 };
 

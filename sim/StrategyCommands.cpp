@@ -2,11 +2,13 @@
 #include "SimCommands.h"
 
 #include "DrawCounts.h"
-#include "HoldValues.h"
+#include "HandName.h"
+#include "HoldValue.h"
 #include "JsonArray.h"
 #include "Parallel.h"
 #include "PayTableReturn.h"
 
+#include <cctype>
 #include <chrono>
 #include <iomanip>
 #include <ostream>
@@ -16,9 +18,15 @@ namespace {
 
 using Strategy::HoldValue;
 
-constexpr const char* CategoryNames[Strategy::Categories] = {
-    "no paying hand", "royal flush", "straight flush", "four of a kind", "full house",
-    "flush", "straight", "three of a kind", "two pair", "jacks or better"};
+// A final hand as the analysis names it in a line of its own: "royal flush".
+std::string CategoryName(int category)
+{
+    if (category == 0)
+        return "no paying hand";
+    std::string name(HandName(category));
+    name.front() = char(std::tolower(static_cast<unsigned char>(name.front())));
+    return name;
+}
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -28,7 +36,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 std::string HeldCodes(const HoldValue& hold, const Strategy::DealtHand& hand, const char* separator)
 {
     std::string codes;
-    for (int slot = 1; slot <= Strategy::HandSize; ++slot)
+    for (int slot = 1; slot <= HandSize; ++slot)
         if (hold.Holds(slot))
             codes += (codes.empty() ? "" : separator) + std::to_string(hand[std::size_t(slot) - 1]);
     return codes;
@@ -46,7 +54,7 @@ int RunHint(const HintOptions& options, std::ostream& out)
 {
     const auto start = std::chrono::steady_clock::now();
     const Strategy::DrawCounts counts;
-    const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
+    const PayTable payTable = options.payTable.value_or(PayTable::Classic());
     const auto holds = Strategy::ValueHolds(counts, payTable, options.hand);
     const double seconds = SecondsSince(start);
 
@@ -69,19 +77,19 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
     const auto start = std::chrono::steady_clock::now();
     const unsigned threads = options.threads.value_or(Strategy::UsefulThreads());
     const Strategy::DrawCounts counts;
-    const Strategy::PayTable payTable = options.payTable.value_or(Strategy::PayTable::OfTheGame());
+    const PayTable payTable = options.payTable.value_or(PayTable::Classic());
     const Strategy::PayTableReturn result = Strategy::AnalyzePayTable(counts, payTable, threads);
     const double doubleUp = Strategy::DoubleUpPickValue();
     const double seconds = SecondsSince(start);
 
     out << "pay table (royal flush to jacks or better):";
-    for (int category = 1; category < Strategy::Categories; ++category)
+    for (int category = 1; category < PayTable::Categories; ++category)
         out << ' ' << payTable.multiplier[std::size_t(category)];
     out << "\nreturn under the best hold of every deal: " << std::fixed << std::setprecision(12)
         << result.expectedReturn << " per unit staked\nfinal hands:\n";
-    for (int category = 1; category <= Strategy::Categories; ++category) {
-        const int c = category % Strategy::Categories; // no paying hand last
-        out << "  " << std::left << std::setw(16) << CategoryNames[c] << std::right << ' '
+    for (int category = 1; category <= PayTable::Categories; ++category) {
+        const int c = category % PayTable::Categories; // no paying hand last
+        out << "  " << std::left << std::setw(16) << CategoryName(c) << std::right << ' '
             << result.finalHands[std::size_t(c)] << '\n';
     }
     out << "double-up, one pick: " << std::setprecision(9) << doubleUp

@@ -1,7 +1,7 @@
 // qntaro-sim: the game engine on the console, for checks and measurements.
 #include "SimCommands.h"
 
-#include "GameEngine.h"
+#include "CardCode.h"
 
 #include <algorithm>
 #include <charconv>
@@ -169,17 +169,17 @@ int Play(const std::vector<std::string_view>& args)
 }
 
 // Nine multipliers, royal flush first, separated by commas.
-std::optional<Strategy::PayTable> ParsePayTable(std::string_view text)
+std::optional<PayTable> ParsePayTable(std::string_view text)
 {
-    Strategy::PayTable table;
-    for (int category = 1; category < Strategy::Categories; ++category) {
+    PayTable table;
+    for (int category = 1; category < PayTable::Categories; ++category) {
         const std::size_t comma = text.find(',');
-        const bool last = category == Strategy::Categories - 1;
+        const bool last = category == PayTable::Categories - 1;
         if ((comma == std::string_view::npos) != last)
             return std::nullopt;
         std::int64_t& multiplier = table.multiplier[std::size_t(category)];
         if (!ParseNumber(text.substr(0, comma), multiplier) || multiplier < 0
-            || multiplier > Strategy::PayTable::MaxMultiplier)
+            || multiplier > PayTable::MaxMultiplier)
             return std::nullopt;
         text.remove_prefix(last ? text.size() : comma + 1);
     }
@@ -187,7 +187,7 @@ std::optional<Strategy::PayTable> ParsePayTable(std::string_view text)
 }
 
 const std::string PayTableError = "--paytable needs nine whole numbers from 0 to "
-    + std::to_string(Strategy::PayTable::MaxMultiplier) + ", separated by commas";
+    + std::to_string(PayTable::MaxMultiplier) + ", separated by commas";
 
 std::optional<unsigned> ParseThreads(std::string_view text)
 {
@@ -212,7 +212,7 @@ int Hint(const std::vector<std::string_view>& args)
                 return Fail(PayTableError);
         } else {
             CardCode code = 0;
-            if (!ParseNumber(args[i], code) || code < 1 || code > GameEngine::DeckSize)
+            if (!ParseNumber(args[i], code) || code < 1 || code > DeckSize)
                 return Fail("hint needs five different card codes from 1 to 52, not '"
                             + std::string(args[i]) + "'");
             cards.push_back(code);

@@ -1,60 +1,14 @@
 #include "PlayRecorder.h"
 
-#include "Trainer.h"
+#include "HoldVerdict.h"
 
 #include <algorithm>
-
-void PlayFigures::Add(const PlayedHand& hand)
-{
-    ++hands;
-    staked += hand.stake;
-    paid += hand.collected;
-    ++finalHands[std::size_t(hand.category)];
-    if (hand.category > 0 && (bestFinalHand == 0 || hand.category < bestFinalHand))
-        bestFinalHand = hand.category;
-    biggestPayout = std::max<std::int64_t>(biggestPayout, hand.collected);
-    doubleUpsOffered += hand.doubleUpsOffered;
-    doubleUpsTaken += hand.doubleUpsTaken;
-    doubleUpsWon += hand.doubleUpsWon;
-    doubleUpsLost += hand.doubleUpsLost;
-    doubleUpNet += hand.doubleUpNet;
-    if (hand.hold.cost > 0.0) {
-        ++otherHolds;
-        givenAway += hand.hold.cost;
-        if (hand.hold.cost > costliest.cost)
-            costliest = hand.hold;
-    } else {
-        ++bestHolds;
-    }
-}
-
-void PlayFigures::Add(const PlayFigures& other)
-{
-    hands += other.hands;
-    staked += other.staked;
-    paid += other.paid;
-    for (std::size_t category = 0; category < finalHands.size(); ++category)
-        finalHands[category] += other.finalHands[category];
-    if (other.bestFinalHand > 0 && (bestFinalHand == 0 || other.bestFinalHand < bestFinalHand))
-        bestFinalHand = other.bestFinalHand;
-    biggestPayout = std::max(biggestPayout, other.biggestPayout);
-    doubleUpsOffered += other.doubleUpsOffered;
-    doubleUpsTaken += other.doubleUpsTaken;
-    doubleUpsWon += other.doubleUpsWon;
-    doubleUpsLost += other.doubleUpsLost;
-    doubleUpNet += other.doubleUpNet;
-    bestHolds += other.bestHolds;
-    otherHolds += other.otherHolds;
-    givenAway += other.givenAway;
-    if (other.costliest.cost > costliest.cost)
-        costliest = other.costliest;
-}
 
 void PlayRecorder::HandDealt(const GameEngine& game)
 {
     tables_.Prepare(); // off this thread, while the player chooses the hold
     hand_ = {};
-    hand_.stake = game.Bet;
+    hand_.stake = game.State().bet;
 }
 
 void PlayRecorder::HandDrawing(const GameEngine& game)
@@ -63,7 +17,7 @@ void PlayRecorder::HandDrawing(const GameEngine& game)
     hand_.hold = {Strategy::DealtHandOf(game), verdict.held.slotMask, verdict.best.slotMask, 0.0};
     if (verdict.GivesAway())
         hand_.hold.cost =
-            (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.Bet;
+            (verdict.best.ExpectedPayout() - verdict.held.ExpectedPayout()) * game.State().bet;
 }
 
 void PlayRecorder::HandDrawn(const GameEngine& game, int category)
@@ -78,14 +32,14 @@ void PlayRecorder::DoubleUpOffered(const GameEngine& game, bool taken)
     ++hand_.doubleUpsOffered;
     if (taken) {
         ++hand_.doubleUpsTaken;
-        atStake_ = game.Payout;
+        atStake_ = game.State().payout;
     }
 }
 
 void PlayRecorder::DoubleUpPicked(const GameEngine& game, bool won)
 {
     ++(won ? hand_.doubleUpsWon : hand_.doubleUpsLost);
-    hand_.doubleUpNet += std::int64_t{game.Payout} - atStake_;
+    hand_.doubleUpNet += std::int64_t{game.State().payout} - atStake_;
 }
 
 void PlayRecorder::WinCollected(const GameEngine& game, std::int32_t collected)
@@ -97,7 +51,7 @@ void PlayRecorder::HandEnded(const GameEngine& game, std::int32_t collected)
 {
     hand_.collected = collected;
     figures_.Add(hand_);
-    history_.cashAfterHand.push_back(game.Cash);
+    history_.cashAfterHand.push_back(game.State().cash);
     history_.givenAwayAfterHand.push_back(figures_.givenAway);
     if (handEnded_)
         handEnded_(hand_);

@@ -1,20 +1,18 @@
 #include "AnalysisTables.h"
 
-#include "PayTable.h"
-
 #include <algorithm>
-
 #include <chrono>
 #include <thread>
 
 namespace Strategy {
 
 struct AnalysisTables::Tables {
-    DrawCounts counts;
-    PayoutSums sums{counts, PayTable::OfTheGame()};
+    PayTable payTable;
+    DrawCounts counts{};
+    PayoutSums sums{counts, payTable};
 };
 
-AnalysisTables::AnalysisTables() = default;
+AnalysisTables::AnalysisTables(const PayTable& payTable) : payTable_(payTable) {}
 
 // A build still running is waited for: its thread reads nothing of this object.
 AnalysisTables::~AnalysisTables()
@@ -26,8 +24,8 @@ AnalysisTables::~AnalysisTables()
 void AnalysisTables::Prepare()
 {
     if (!tables_.valid())
-        tables_ = std::async(std::launch::async, [] {
-            return std::shared_ptr<const Tables>(std::make_shared<Tables>());
+        tables_ = std::async(std::launch::async, [payTable = payTable_] {
+            return std::shared_ptr<const Tables>(new Tables{payTable});
         }).share();
 }
 
@@ -47,7 +45,7 @@ const PayTableReturn& AnalysisTables::BestPlay()
 {
     Prepare();
     std::call_once(bestPlayOnce_, [this] {
-        bestPlay_ = AnalyzePayTable(tables_.get()->counts, PayTable::OfTheGame(),
+        bestPlay_ = AnalyzePayTable(tables_.get()->counts, payTable_,
                                     std::max(1u, std::thread::hardware_concurrency()));
     });
     return bestPlay_;

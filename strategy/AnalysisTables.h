@@ -1,9 +1,10 @@
-// The tables that the hint, the trainer and the statistics read (the draw counts and the
-// game's pay table summed over them), built once, on a thread of their own, when first needed.
+// The tables that the hint, the trainer and the statistics read (the draw counts and a pay
+// table summed over them), built once, on a thread of their own, when first needed.
 #pragma once
 
 #include "DrawCounts.h"
 #include "PayTableReturn.h"
+#include "PayoutSums.h"
 
 #include <future>
 #include <memory>
@@ -13,7 +14,7 @@ namespace Strategy {
 
 class AnalysisTables {
 public:
-    AnalysisTables();
+    explicit AnalysisTables(const PayTable& payTable = PayTable::Classic());
     ~AnalysisTables();
     AnalysisTables(const AnalysisTables&) = delete;
     AnalysisTables& operator=(const AnalysisTables&) = delete;
@@ -22,15 +23,16 @@ public:
     void Prepare();
     // Whether they are built, so that Sums() returns at once.
     bool Ready() const;
-    // The game's pay table summed over the draw counts: waits for the build, or builds
-    // them here when Prepare() was never called.
+    // The pay table summed over the draw counts: waits for the build, or builds them here
+    // when Prepare() was never called.
     const PayoutSums& Sums();
-    // The game's return and the share of each final hand when every deal is held the best
-    // way: worked out once, on the first call, from the tables.
+    // The pay table's return and the share of each final hand when every deal is held the
+    // best way: worked out once, on the first call, from the tables.
     const PayTableReturn& BestPlay();
 
 private:
     struct Tables;
+    PayTable payTable_;
     std::shared_future<std::shared_ptr<const Tables>> tables_;
     std::once_flag bestPlayOnce_;
     PayTableReturn bestPlay_;

@@ -8,23 +8,23 @@
 
 namespace Strategy {
 
-struct BinomialTable {
-    // choose[n][k] for n up to 52 and k up to 5.
-    std::array<std::array<std::int64_t, 6>, 53> choose{};
+// choose[n][k] for n up to 52 and k up to 5.
+using BinomialTable = std::array<std::array<std::int64_t, 6>, 53>;
 
-    constexpr BinomialTable()
-    {
-        for (int n = 0; n <= 52; ++n) {
-            choose[n][0] = 1;
-            for (int k = 1; k <= 5; ++k)
-                choose[n][k] = n == 0 ? 0 : choose[n - 1][k - 1] + choose[n - 1][k];
-        }
+constexpr BinomialTable MakeBinomials()
+{
+    BinomialTable choose{};
+    for (std::size_t n = 0; n <= 52; ++n) {
+        choose[n][0] = 1;
+        for (std::size_t k = 1; k <= 5; ++k)
+            choose[n][k] = n == 0 ? 0 : choose[n - 1][k - 1] + choose[n - 1][k];
     }
-};
+    return choose;
+}
 
-inline constexpr BinomialTable Binomials{};
+inline constexpr BinomialTable Binomials = MakeBinomials();
 
-constexpr std::int64_t Choose(int n, int k) { return Binomials.choose[n][k]; }
+constexpr std::int64_t Choose(int n, int k) { return Binomials[std::size_t(n)][std::size_t(k)]; }
 
 // The colex index of the ascending cards sorted[0] < ... < sorted[count - 1].
 constexpr std::int32_t SubsetIndex(const int* sorted, int count)

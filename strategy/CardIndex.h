@@ -2,16 +2,13 @@
 // Cards taken in ascending index come in ascending rank, which keeps hand keys cheap.
 #pragma once
 
-#include "GameEngine.h"
+#include "CardCode.h"
 
 namespace Strategy {
 
-constexpr int DeckSize = GameEngine::DeckSize;
-constexpr int HandSize = GameEngine::HandSize;
-
 inline int CardIndexOf(CardCode code)
 {
-    return (GameEngine::CardRank(code) - 1) * 4 + (GameEngine::CardSuitNo(code) - 1);
+    return (CardRank(code) - 1) * 4 + (CardSuitNo(code) - 1);
 }
 
 inline CardCode CardCodeOf(int index)

@@ -2,6 +2,7 @@
 
 #include "Binomial.h"
 #include "CardIndex.h"
+#include "ColexSets.h"
 
 #include <cassert>
 
@@ -50,35 +51,6 @@ void CountHandsWithTopCard(const HandCategories& categories, int e, std::uint8_t
         }
     }
 }
-
-// Steps through the sets of `size` cards in colex order, so their index is the step count.
-class ColexSets {
-public:
-    explicit ColexSets(int size) : size_(size)
-    {
-        for (int i = 0; i < size; ++i)
-            cards_[std::size_t(i)] = i;
-    }
-    const int* Cards() const { return cards_.data(); }
-    // False after the last set (at once for the one empty set).
-    bool Next()
-    {
-        for (int i = 0; i < size_; ++i) {
-            const int limit = i + 1 < size_ ? cards_[std::size_t(i) + 1] : DeckSize;
-            if (cards_[std::size_t(i)] + 1 < limit) {
-                ++cards_[std::size_t(i)];
-                for (int j = 0; j < i; ++j)
-                    cards_[std::size_t(j)] = j;
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    int size_;
-    std::array<int, 5> cards_{};
-};
 
 } // namespace
 
@@ -155,20 +127,6 @@ CategoryCounts DrawCounts::OfSet(int count, std::int32_t index) const
 std::int32_t DrawCounts::SetKey(const int* sorted, int count) const
 {
     return count == HandSize ? categories_.OfSortedCards(sorted) : SubsetIndex(sorted, count);
-}
-
-PayoutSums::PayoutSums(const DrawCounts& counts, const PayTable& payTable)
-    : counts_(counts), payTable_(payTable)
-{
-    for (int size = 0; size < HandSize; ++size) {
-        std::vector<std::int64_t>& sums = bySize_[std::size_t(size)];
-        sums.resize(std::size_t(Choose(DeckSize, size)));
-        for (std::size_t index = 0; index < sums.size(); ++index) {
-            const CategoryCounts hands = counts.OfSet(size, std::int32_t(index));
-            for (std::size_t category = 0; category < Width; ++category)
-                sums[index] += hands[category] * payTable.multiplier[category];
-        }
-    }
 }
 
 } // namespace Strategy

@@ -1,6 +1,6 @@
 // For every set of up to four cards: how many five-card hands of each category contain it.
 // With these counts, the draws that follow any hold come out of a few lookups (see
-// HoldValues), instead of playing out up to 1,533,939 draws per hold.
+// HoldValue.h), instead of playing out up to 1,533,939 draws per hold.
 #pragma once
 
 #include "CardIndex.h"
@@ -13,6 +13,9 @@
 #include <vector>
 
 namespace Strategy {
+
+// Final hands by category, as the pay table counts them.
+constexpr int Categories = PayTable::Categories;
 
 using CategoryCounts = std::array<std::int64_t, Categories>;
 
@@ -37,28 +40,6 @@ private:
     // sets are few.
     ZeroedTable<std::uint8_t> fourCards_;
     std::array<std::vector<std::int32_t>, 4> smaller_; // by set size 0..3
-};
-
-// The payouts of one pay table summed over the hands of each set of DrawCounts: what
-// choosing the best hold reads, one number per set.
-class PayoutSums {
-public:
-    // Keeps a reference to `counts`, which must outlive it.
-    PayoutSums(const DrawCounts& counts, const PayTable& payTable);
-
-    const DrawCounts& Counts() const { return counts_; }
-    const PayTable& Table() const { return payTable_; }
-    // Keys as DrawCounts::OfSet takes them.
-    std::int64_t OfSet(int count, std::int32_t key) const
-    {
-        return count == HandSize ? payTable_.multiplier[std::size_t(key)]
-                                 : bySize_[std::size_t(count)][std::size_t(key)];
-    }
-
-private:
-    const DrawCounts& counts_;
-    PayTable payTable_;
-    std::array<std::vector<std::int64_t>, 5> bySize_;
 };
 
 } // namespace Strategy

@@ -1,6 +1,7 @@
 #include "HandCategories.h"
 
 #include "CardIndex.h"
+#include "HandEvaluator.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +11,10 @@ namespace Strategy {
 HandCategories::HandCategories() : plain_(KeyCount), flush_(KeyCount)
 {
     const auto evaluate = [](const std::array<int, 5>& ranks, const std::array<int, 5>& suits) {
-        OneBasedArray<CardCode, HandSize> hand{};
+        HandCards hand{};
         for (int i = 0; i < HandSize; ++i)
             hand[i + 1] = CardCodeOf(ranks[std::size_t(i)] * 4 + suits[std::size_t(i)]);
-        return std::uint8_t(GameEngine::HandCategory(hand));
+        return std::uint8_t(HandEvaluator::Category(hand));
     };
 
     std::array<int, 5> r{};

@@ -1,7 +1,8 @@
 #include "PayTableReturn.h"
 
 #include "Binomial.h"
-#include "HoldValues.h"
+#include "HandEvaluator.h"
+#include "HoldValue.h"
 #include "Parallel.h"
 #include "SuitClasses.h"
 
@@ -14,23 +15,24 @@ namespace {
 struct Totals {
     std::array<std::int64_t, HandSize + 1> payout{};
     std::array<CategoryCounts, HandSize + 1> finalHands{};
-
-    void Add(const HoldValue& best, int deals)
-    {
-        const auto held = std::size_t(best.held);
-        payout[held] += best.totalPayout * deals;
-        for (std::size_t category = 0; category < Categories; ++category)
-            finalHands[held][category] += best.finalHands[category] * deals;
-    }
-    void Add(const Totals& other)
-    {
-        for (std::size_t held = 0; held <= HandSize; ++held) {
-            payout[held] += other.payout[held];
-            for (std::size_t category = 0; category < Categories; ++category)
-                finalHands[held][category] += other.finalHands[held][category];
-        }
-    }
 };
+
+void Add(Totals& totals, const HoldValue& best, int deals)
+{
+    const auto held = std::size_t(best.held);
+    totals.payout[held] += best.totalPayout * deals;
+    for (std::size_t category = 0; category < Categories; ++category)
+        totals.finalHands[held][category] += best.finalHands[category] * deals;
+}
+
+void Add(Totals& totals, const Totals& other)
+{
+    for (std::size_t held = 0; held <= HandSize; ++held) {
+        totals.payout[held] += other.payout[held];
+        for (std::size_t category = 0; category < Categories; ++category)
+            totals.finalHands[held][category] += other.finalHands[held][category];
+    }
+}
 
 } // namespace
 
@@ -44,11 +46,11 @@ PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTabl
     std::vector<Totals> partTotals(threads);
     RunParts(threads, [&](unsigned part) {
         for (std::size_t i = part; i < classes.size(); i += threads)
-            partTotals[part].Add(BestHold(sums, classes[i].deal), classes[i].deals);
+            Add(partTotals[part], BestHold(sums, classes[i].deal), classes[i].deals);
     });
     Totals totals;
     for (const Totals& part : partTotals)
-        totals.Add(part);
+        Add(totals, part);
 
     PayTableReturn result;
     const double deals = double(Choose(DeckSize, HandSize));
@@ -69,7 +71,7 @@ double DoubleUpPickValue()
         for (CardCode picked = 1; picked <= DeckSize; ++picked) {
             if (picked == dealer)
                 continue;
-            wins += GameEngine::BeatsDealer(dealer, picked);
+            wins += HandEvaluator::BeatsDealer(dealer, picked);
             ++pairs;
         }
     return 2.0 * wins / pairs;

@@ -3,7 +3,7 @@
 // deal with the number of deals it stands for.
 #pragma once
 
-#include "HoldValues.h"
+#include "HoldValue.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <initializer_list>
+#include <numeric>
 #include <vector>
 
 class CountingRandom final : public RandomSource {
@@ -29,19 +29,27 @@ private:
     MersenneRandom inner_;
 };
 
-// Stacks the deck: the next shuffle of an ordered deck puts the given cards on top, in
-// order, by exchanges it scripts; later exchanges change nothing. Shuffles with nothing
-// stacked leave the deck as it is.
+// Stacks the deck: the next shuffle of an ordered deck puts the given cards first, in
+// order, by exchanges it scripts; later exchanges change nothing. The stacked deck starts
+// at `start`, the position the next deal takes its first card from, and goes on round past
+// position 52, so a deal from anywhere meets the same cards as one from the top. Shuffles
+// with nothing stacked leave the deck as it is.
 class StackedRandom final : public RandomSource {
 public:
-    void StackNextShuffle(const std::vector<CardCode>& top)
+    void StackNextShuffle(const std::vector<CardCode>& top, int start = 1)
     {
+        std::vector<CardCode> stacked(52);
+        std::iota(stacked.begin(), stacked.end(), 1);
+        for (std::size_t position = 0; position < top.size(); ++position)
+            std::swap(stacked[position], *std::find(stacked.begin(), stacked.end(), top[position]));
+        std::rotate(stacked.begin(), stacked.end() - (start - 1), stacked.end());
+
         std::vector<CardCode> deck(52);
-        for (int i = 0; i < 52; ++i)
-            deck[std::size_t(i)] = i + 1;
+        std::iota(deck.begin(), deck.end(), 1);
         std::vector<double> reals;
-        for (std::size_t position = 0; position < top.size(); ++position) {
-            const auto found = std::size_t(std::find(deck.begin(), deck.end(), top[position]) - deck.begin());
+        for (std::size_t position = 0; position < deck.size(); ++position) {
+            const auto found =
+                std::size_t(std::find(deck.begin(), deck.end(), stacked[position]) - deck.begin());
             reals.push_back(PositionReal(position));
             reals.push_back(PositionReal(found));
             std::swap(deck[position], deck[found]);
@@ -76,25 +84,25 @@ struct EngineOn {
     GameEngine engine{table, clock, random};
 
     EngineOn() { engine.StartUp(); }
-};
 
-struct EngineFixture : EngineOn<CountingRandom> {
-    // Puts the five codes into Hand and EvalHand, as the game does before evaluating.
-    void SetHand(std::initializer_list<CardCode> codes)
+    // Puts the game where a test starts it, as a game taken up there would be; the table
+    // shows nothing of the change.
+    template <typename Change>
+    void Adjust(Change change)
     {
-        int slot = 1;
-        for (const CardCode code : codes)
-            engine.Hand[slot++] = code;
-        engine.EvalHand = engine.Hand;
+        GameState state = engine.State();
+        change(state);
+        engine.Resume(state);
     }
 };
 
+using EngineFixture = EngineOn<CountingRandom>;
+
 // An engine whose deals come from stacked decks.
 struct StackedFixture : EngineOn<StackedRandom> {
-    // The next deal starts from an ordered deck with these cards on top (DeckPos 1).
+    // The next deal starts with these cards, wherever the deck stands.
     void StackDeal(const std::vector<CardCode>& top)
     {
-        engine.DeckPos = 1;
-        random.StackNextShuffle(top);
+        random.StackNextShuffle(top, engine.DeckInUse().Position());
     }
 };

@@ -11,16 +11,16 @@
 
 class RecordingTable final : public TableView {
 public:
-    struct Cardz {
+    struct CardShown {
         Card card = Card::Ace;
         Suit suit = Suit::Spades;
-        bool showDeck = true;
-        CardBack deck = CardBack::Empty;
+        bool showsBack = true;
+        CardBack back = CardBack::Empty;
         std::string hint;
         int cursor = 0;
     };
 
-    OneBasedArray<Cardz, 6> cardz{};
+    OneBasedArray<CardShown, 6> cards{};
     OneBasedArray<LabelColour, 9> payRows{};
     std::string status, cash, payout, bet;
     bool betEnabled = true;
@@ -42,32 +42,32 @@ public:
 
     void SetCardValue(int view, Card card) override
     {
-        cardz[view].card = card;
+        cards[view].card = card;
         Log("Card", view, std::to_string(static_cast<int>(card)));
     }
     void SetCardSuit(int view, Suit suit) override
     {
-        cardz[view].suit = suit;
+        cards[view].suit = suit;
         Log("Suit", view, std::to_string(static_cast<int>(suit)));
     }
-    void SetCardShowsBack(int view, bool showDeck) override
+    void SetCardShowsBack(int view, bool showsBack) override
     {
-        cardz[view].showDeck = showDeck;
-        Log("ShowDeck", view, showDeck ? "true" : "false");
+        cards[view].showsBack = showsBack;
+        Log("ShowDeck", view, showsBack ? "true" : "false");
     }
-    void SetCardBack(int view, CardBack deck) override
+    void SetCardBack(int view, CardBack back) override
     {
-        cardz[view].deck = deck;
-        Log("Deck", view, std::to_string(static_cast<int>(deck)));
+        cards[view].back = back;
+        Log("Deck", view, std::to_string(static_cast<int>(back)));
     }
     void SetCardHint(int view, const std::string& hint) override
     {
-        cardz[view].hint = hint;
+        cards[view].hint = hint;
         Log("Hint", view, hint);
     }
     void SetCardCursor(int view, int cursorIndex) override
     {
-        cardz[view].cursor = cursorIndex;
+        cards[view].cursor = cursorIndex;
         Log("Cursor", view, std::to_string(cursorIndex));
     }
     void SetPayRowColour(int row, LabelColour colour) override

@@ -1,4 +1,4 @@
-#include "GameEngine.h"
+#include "CardCode.h"
 
 #include <QtTest>
 
@@ -40,10 +40,10 @@ void CardCodesTest::conversions()
     QFETCH(int, suitNo);
     QFETCH(int, value);
     QFETCH(int, suit);
-    QCOMPARE(GameEngine::CardRank(code), rank);
-    QCOMPARE(GameEngine::CardSuitNo(code), suitNo);
-    QCOMPARE(int(GameEngine::CardOf(code)), value);
-    QCOMPARE(int(GameEngine::SuitOf(code)), suit);
+    QCOMPARE(CardRank(code), rank);
+    QCOMPARE(CardSuitNo(code), suitNo);
+    QCOMPARE(int(CardOf(code)), value);
+    QCOMPARE(int(SuitOf(code)), suit);
 }
 
 void CardCodesTest::everyCodeIsOneDistinctCard()
@@ -51,8 +51,8 @@ void CardCodesTest::everyCodeIsOneDistinctCard()
     // The card views are told value and suit; each code must give its own pair.
     QSet<int> shown;
     for (int code = 1; code <= 52; ++code) {
-        QCOMPARE(13 * (GameEngine::CardSuitNo(code) - 1) + GameEngine::CardRank(code), code);
-        shown.insert(int(GameEngine::SuitOf(code)) * 16 + int(GameEngine::CardOf(code)));
+        QCOMPARE(13 * (CardSuitNo(code) - 1) + CardRank(code), code);
+        shown.insert(int(SuitOf(code)) * 16 + int(CardOf(code)));
     }
     QCOMPARE(shown.size(), 52);
 }

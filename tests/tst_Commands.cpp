@@ -18,10 +18,10 @@ void CommandsTest::deckBackBeforeTheFirstDealChangesOnlyTheDeck()
 {
     EngineFixture f;
     f.engine.ChangeDeck(CardBack::Beach);
-    QCOMPARE(f.engine.DeckBack, CardBack::Beach);
-    QCOMPARE(f.table.cardz[6].deck, CardBack::Beach);
+    QCOMPARE(f.engine.State().deckBack, CardBack::Beach);
+    QCOMPARE(f.table.cards[6].back, CardBack::Beach);
     for (int slot = 1; slot <= 5; ++slot)
-        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
+        QCOMPARE(f.table.cards[slot].back, CardBack::Empty);
 }
 
 void CommandsTest::deckBackDuringAHandShowsOnFaceDownCards()
@@ -33,16 +33,16 @@ void CommandsTest::deckBackDuringAHandShowsOnFaceDownCards()
     f.table.calls.clear();
     f.engine.ChangeDeck(CardBack::Roses);
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, CardBack::Roses);
+        QCOMPARE(f.table.cards[view].back, CardBack::Roses);
     // Only the back changes: the faces stay as they are.
     QCOMPARE(f.table.calls, (std::vector<std::string>{"Deck1=15", "Deck2=15", "Deck3=15",
                                                       "Deck4=15", "Deck5=15", "Deck6=15"}));
-    QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[2].showDeck);
+    QVERIFY(f.table.cards[3].showsBack && !f.table.cards[2].showsBack);
 
     f.engine.NewGame(); // and after a new game the slots keep their empty places again
     f.engine.ChangeDeck(CardBack::Hand);
-    QCOMPARE(f.table.cardz[1].deck, CardBack::Empty);
-    QCOMPARE(f.table.cardz[6].deck, CardBack::Hand);
+    QCOMPARE(f.table.cards[1].back, CardBack::Empty);
+    QCOMPARE(f.table.cards[6].back, CardBack::Hand);
 }
 
 void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash_data()
@@ -59,11 +59,11 @@ void CommandsTest::betIsShownOnTheLabelWithoutACheckAgainstCash()
     QFETCH(int, bet);
     QFETCH(QString, label);
     EngineFixture f;
-    f.engine.Cash = 3;
+    f.Adjust([](GameState& state) { state.cash = 3; });
     f.engine.ChangeBet(bet);
-    QCOMPARE(f.engine.Bet, bet);
+    QCOMPARE(f.engine.State().bet, bet);
     QCOMPARE(QString::fromStdString(f.table.bet), label);
-    QCOMPARE(f.engine.Cash, 3);
+    QCOMPARE(f.engine.State().cash, 3);
 }
 
 QTEST_APPLESS_MAIN(CommandsTest)

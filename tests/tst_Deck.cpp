@@ -1,3 +1,4 @@
+#include "CardNotation.h"
 #include "EngineFixture.h"
 
 #include <QtTest>
@@ -6,13 +7,21 @@
 #include <numeric>
 
 namespace {
-bool IsFullDeck(const GameEngine& engine)
+bool IsFullDeck(const Deck& deck)
 {
-    std::vector<CardCode> cards(engine.DeckCards.begin(), engine.DeckCards.end());
+    std::vector<CardCode> cards(deck.Cards().begin(), deck.Cards().end());
     std::sort(cards.begin(), cards.end());
     std::vector<CardCode> all(52);
     std::iota(all.begin(), all.end(), 1);
     return cards == all;
+}
+
+// Takes `count` cards, so that the next comes from `count` places further on.
+void TakeCards(Deck& deck, int count)
+{
+    CardsInPlay taken;
+    for (int card = 0; card < count; ++card)
+        deck.Deal(taken);
 }
 
 // A generator that returns the reals it is given, to reach the edges of [0, 1).
@@ -24,6 +33,13 @@ public:
 
 private:
     double real_;
+};
+
+// A deck on a ticking clock, drawing from a generator that counts its use.
+struct DeckFixture {
+    TickingClock clock{1000};
+    CountingRandom random;
+    Deck deck{clock, random};
 };
 } // namespace
 
@@ -40,6 +56,7 @@ private slots:
     void generatorBatchesAreItsSingleDraws_data();
     void generatorBatchesAreItsSingleDraws();
     void takingPosition52WrapsAndReshuffles();
+    void dealHandTakesFiveFromThePosition();
     void dealHandShowsFiveFacesAndTheChosenBack();
     void dealAcrossTheWrapNeverRepeatsACard();
     void dealerPassesOverCardsInPlay();
@@ -48,41 +65,41 @@ private slots:
 
 void DeckTest::fillDeckPutsCodesInOrder()
 {
-    EngineFixture f;
-    QCOMPARE(f.engine.DeckCards[1], 0); // nothing before the first deal
-    f.engine.FillDeck();
+    DeckFixture f;
+    QCOMPARE(f.deck.Cards()[1], 0); // nothing before the first deal
+    f.deck.Fill();
     for (int i = 1; i <= 52; ++i)
-        QCOMPARE(f.engine.DeckCards[i], i);
+        QCOMPARE(f.deck.Cards()[i], i);
 }
 
 void DeckTest::shuffleKeepsTheCardsAndReseedsFromTheClock()
 {
-    EngineFixture f;
-    f.engine.FillDeck();
-    f.engine.DeckPos = 17;
-    f.engine.ShuffleDeck();
-    f.engine.ShuffleDeck();
-    QVERIFY(IsFullDeck(f.engine));
-    QCOMPARE(f.engine.DeckPos, 17);
+    DeckFixture f;
+    f.deck.Fill();
+    TakeCards(f.deck, 16);
+    f.deck.Shuffle();
+    f.deck.Shuffle();
+    QVERIFY(IsFullDeck(f.deck));
+    QCOMPARE(f.deck.Position(), 17);
     QCOMPARE(f.random.seeds, (std::vector<std::uint64_t>{1000, 1001}));
-    QCOMPARE(f.random.reals, 2LL * 2 * GameEngine::ShuffleExchanges);
+    QCOMPARE(f.random.reals, 2LL * 2 * Deck::ShuffleExchanges);
     int moved = 0;
     for (int i = 1; i <= 52; ++i)
-        moved += f.engine.DeckCards[i] != i;
+        moved += f.deck.Cards()[i] != i;
     QVERIFY(moved > 40);
 }
 
 void DeckTest::sameClockReadingGivesTheSameShuffle()
 {
-    EngineFixture a, b;
-    a.engine.FillDeck();
-    b.engine.FillDeck();
-    a.engine.ShuffleDeck();
-    b.engine.ShuffleDeck();
-    QVERIFY(a.engine.DeckCards == b.engine.DeckCards);
-    b.engine.FillDeck();
-    b.engine.ShuffleDeck(); // the clock has moved on
-    QVERIFY(!(a.engine.DeckCards == b.engine.DeckCards));
+    DeckFixture a, b;
+    a.deck.Fill();
+    b.deck.Fill();
+    a.deck.Shuffle();
+    b.deck.Shuffle();
+    QVERIFY(a.deck.Cards() == b.deck.Cards());
+    b.deck.Fill();
+    b.deck.Shuffle(); // the clock has moved on
+    QVERIFY(!(a.deck.Cards() == b.deck.Cards()));
 }
 
 void DeckTest::shufflePositionsStayInsideTheDeck_data()
@@ -97,13 +114,12 @@ void DeckTest::shufflePositionsStayInsideTheDeck()
     // Truncation keeps the extreme reals at positions 1 and 52 (the assertions of the
     // deck's index check catch anything outside).
     QFETCH(double, real);
-    RecordingTable table;
     TickingClock clock(0);
     ScriptedRandom random(real);
-    GameEngine engine(table, clock, random);
-    engine.FillDeck();
-    engine.ShuffleDeck();
-    QVERIFY(IsFullDeck(engine));
+    Deck deck(clock, random);
+    deck.Fill();
+    deck.Shuffle();
+    QVERIFY(IsFullDeck(deck));
 }
 
 void DeckTest::generatorRealsStayBelowOne()
@@ -147,34 +163,45 @@ void DeckTest::generatorBatchesAreItsSingleDraws()
 
 void DeckTest::takingPosition52WrapsAndReshuffles()
 {
-    EngineFixture f;
-    f.engine.FillDeck();
-    f.engine.DeckPos = 52;
+    DeckFixture f;
+    f.deck.Fill();
+    TakeCards(f.deck, 51);
     CardsInPlay inPlay;
-    QCOMPARE(f.engine.DealCard(inPlay), 52);
-    QCOMPARE(f.engine.DeckPos, 1);
+    QCOMPARE(f.deck.Deal(inPlay), 52);
+    QCOMPARE(f.deck.Position(), 1);
     QCOMPARE(f.random.seeds.size(), std::size_t{1}); // reshuffled, though no card follows
-    QVERIFY(IsFullDeck(f.engine));
+    QVERIFY(IsFullDeck(f.deck));
+}
+
+void DeckTest::dealHandTakesFiveFromThePosition()
+{
+    DeckFixture f;
+    f.deck.Fill();
+    TakeCards(f.deck, 2);
+    const HandCards hand = f.deck.DealHand();
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(hand[slot], slot + 2);
+    QCOMPARE(f.deck.Position(), 8);
 }
 
 void DeckTest::dealHandShowsFiveFacesAndTheChosenBack()
 {
-    EngineFixture f;
-    f.engine.DeckBack = CardBack::Roses;
-    f.engine.FillDeck();
-    f.engine.DeckPos = 3;
-    f.engine.DealHand();
+    StackedFixture f;
+    f.engine.ChangeDeck(CardBack::Roses);
+    const std::vector<CardCode> dealt = CodesOf("3H 4H 5H 6H 7H");
+    f.StackDeal(dealt);
+    f.engine.DealOrDraw();
     for (int slot = 1; slot <= 5; ++slot) {
-        const CardCode code = slot + 2;
-        QCOMPARE(f.engine.Hand[slot], code);
-        QCOMPARE(f.engine.EvalHand[slot], code);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(code));
-        QCOMPARE(f.table.cardz[slot].suit, Suit::Hearts);
-        QCOMPARE(f.table.cardz[slot].showDeck, false);
+        const CardCode code = dealt[std::size_t(slot - 1)];
+        QCOMPARE(f.engine.State().hand[slot], code);
+        QCOMPARE(f.table.cards[slot].card, CardOf(code));
+        QCOMPARE(f.table.cards[slot].suit, Suit::Hearts);
+        QCOMPARE(f.table.cards[slot].showsBack, false);
     }
+    QCOMPARE(f.table.LitRows(), std::vector<int>{2}); // these five were evaluated: a straight flush
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, CardBack::Roses);
-    QCOMPARE(f.engine.DeckPos, 8);
+        QCOMPARE(f.table.cards[view].back, CardBack::Roses);
+    QCOMPARE(f.engine.DeckInUse().Position(), 6);
 }
 
 void DeckTest::dealAcrossTheWrapNeverRepeatsACard()
@@ -182,36 +209,35 @@ void DeckTest::dealAcrossTheWrapNeverRepeatsACard()
     // Positions 50, 51 and 52, then the reshuffled deck: whatever the reshuffle brings to
     // the top, the hand holds five different cards.
     for (std::uint64_t start = 0; start < 300; ++start) {
-        RecordingTable table;
         TickingClock clock(start);
         MersenneRandom random;
-        GameEngine engine(table, clock, random);
-        engine.FillDeck();
-        engine.ShuffleDeck();
-        engine.DeckPos = 50;
-        const CardCode third = engine.DeckCards[52];
-        engine.DealHand();
-        std::vector<CardCode> hand(engine.Hand.begin(), engine.Hand.end());
+        Deck deck(clock, random);
+        deck.Fill();
+        deck.Shuffle();
+        TakeCards(deck, 49);
+        const CardCode third = deck.Cards()[52];
+        const HandCards dealt = deck.DealHand();
+        std::vector<CardCode> hand(dealt.begin(), dealt.end());
         std::sort(hand.begin(), hand.end());
         QVERIFY2(std::adjacent_find(hand.begin(), hand.end()) == hand.end(),
                  qPrintable(QString("clock start %1").arg(start)));
-        QCOMPARE(engine.Hand[3], third);
-        QVERIFY(engine.DeckPos >= 3);
+        QCOMPARE(dealt[3], third);
+        QVERIFY(deck.Position() >= 3);
     }
 }
 
 void DeckTest::dealerPassesOverCardsInPlay()
 {
-    EngineFixture f;
-    f.engine.FillDeck();
-    f.engine.DeckPos = 10;
+    DeckFixture f;
+    f.deck.Fill();
+    TakeCards(f.deck, 9);
     CardsInPlay inPlay;
     inPlay.Add(10);
     inPlay.Add(11);
-    QCOMPARE(f.engine.DealCard(inPlay), 12);
-    QCOMPARE(f.engine.DeckPos, 13);
+    QCOMPARE(f.deck.Deal(inPlay), 12);
+    QCOMPARE(f.deck.Position(), 13);
     QVERIFY(inPlay.Contains(12));
-    QCOMPARE(f.engine.DealCard(inPlay), 13);
+    QCOMPARE(f.deck.Deal(inPlay), 13);
 }
 
 void DeckTest::systemClockTicksFasterThanAMillisecond()

@@ -22,7 +22,7 @@ void StartDoubleUp(StackedFixture& f, const QString& doubleUpCards)
     std::vector<CardCode> stack = CodesOf("KH KD KC 2S 2H");
     for (const CardCode card : CodesOf(doubleUpCards))
         stack.push_back(card);
-    f.engine.Bet = 2;
+    f.Adjust([](GameState& state) { state.bet = 2; });
     f.StackDeal(stack);
     f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes};
@@ -50,28 +50,28 @@ private slots:
 void DoubleUpTest::dealLaysOutTheGamble()
 {
     StackedFixture f;
-    f.engine.DeckBack = CardBack::Castle;
+    f.Adjust([](GameState& state) { state.deckBack = CardBack::Castle; });
     StartDoubleUp(f, "9S 3H 4D 5C 6S");
-    const GameEngine& e = f.engine;
-    QVERIFY(e.InDouble && !e.InDraw);
+    const GameState& e = f.engine.State();
+    QVERIFY(e.inDouble && !e.inDraw);
     QVERIFY(!f.table.betEnabled);
     QVERIFY(f.table.LitRows().empty());
     QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
     QCOMPARE(f.table.payout, S("$100")); // the amount at stake
-    QCOMPARE(e.Payout, 100);
-    QCOMPARE(e.Cash, 98);
-    QVERIFY(!f.table.cardz[1].showDeck);
+    QCOMPARE(e.payout, 100);
+    QCOMPARE(e.cash, 98);
+    QVERIFY(!f.table.cards[1].showsBack);
     const std::vector<CardCode> cards = CodesOf("9S 3H 4D 5C 6S");
     for (int slot = 1; slot <= 5; ++slot) {
-        QCOMPARE(e.Hand[slot], cards[std::size_t(slot - 1)]);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
-        QCOMPARE(f.table.cardz[slot].showDeck, slot > 1);
-        QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::DoubleUpHints[slot - 1]));
-        QCOMPARE(f.table.cardz[slot].deck, CardBack::Castle);
+        QCOMPARE(e.hand[slot], cards[std::size_t(slot - 1)]);
+        QCOMPARE(f.table.cards[slot].card, CardOf(e.hand[slot]));
+        QCOMPARE(f.table.cards[slot].showsBack, slot > 1);
+        QCOMPARE(f.table.cards[slot].hint, S(GameTexts::DoubleUpHints[slot - 1]));
+        QCOMPARE(f.table.cards[slot].back, CardBack::Castle);
     }
     f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
-    QCOMPARE(f.table.cardz[2].cursor, CursorIndex::Nop);
+    QCOMPARE(f.table.cards[2].cursor, CursorIndex::Nop);
 }
 
 void DoubleUpTest::pickAgainstTheDealer_data()
@@ -98,8 +98,8 @@ void DoubleUpTest::pickAgainstTheDealer()
     f.table.answers = {BoxAnswer::No};
     f.engine.ChooseCard(pick);
     QCOMPARE(f.table.boxes, std::vector<std::string>{wins ? Offer(200) : "!" + S(GameTexts::YouLost)});
-    QCOMPARE(f.engine.Cash, 98 + (wins ? 200 : 0));
-    QVERIFY(!f.engine.InDouble);
+    QCOMPARE(f.engine.State().cash, 98 + (wins ? 200 : 0));
+    QVERIFY(!f.engine.State().inDouble);
 }
 
 void DoubleUpTest::wonPickOffersAgainAndNoCollects()
@@ -110,13 +110,13 @@ void DoubleUpTest::wonPickOffersAgainAndNoCollects()
     f.engine.ChooseCard(2);
     QCOMPARE(f.table.payout, S("$200"));
     for (int slot = 1; slot <= 5; ++slot) {
-        QVERIFY(!f.table.cardz[slot].showDeck); // the three not picked are shown too
-        QCOMPARE(f.table.cardz[slot].hint, S(GameTexts::SlotHints[slot - 1]));
+        QVERIFY(!f.table.cards[slot].showsBack); // the three not picked are shown too
+        QCOMPARE(f.table.cards[slot].hint, S(GameTexts::SlotHints[slot - 1]));
     }
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
     QCOMPARE(f.table.cash, S("$298"));
     QVERIFY(f.table.betEnabled);
-    QCOMPARE(f.engine.Payout, 0);
+    QCOMPARE(f.engine.State().payout, 0);
 }
 
 void DoubleUpTest::lostPickRevealsTheCardsThenSaysSo()
@@ -133,7 +133,7 @@ void DoubleUpTest::lostPickRevealsTheCardsThenSaysSo()
     QVERIFY(std::find(calls.begin(), message, S("Hint1=First Card")) < message);
     QCOMPARE(f.table.payout, S("$0"));
     QCOMPARE(f.table.cash, S("$98"));
-    QVERIFY(!f.engine.InDouble && f.table.betEnabled);
+    QVERIFY(!f.engine.State().inDouble && f.table.betEnabled);
     QVERIFY(f.table.LitRows().empty());
 }
 
@@ -149,7 +149,7 @@ void DoubleUpTest::chainOfDoublesMultipliesThePayout()
     f.engine.ChooseCard(2);
     f.engine.ChooseCard(2);
     QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(2), Offer(4), Offer(8), Offer(16)}));
-    QCOMPARE(f.engine.Cash, 99 + 16);
+    QCOMPARE(f.engine.State().cash, 99 + 16);
 }
 
 void DoubleUpTest::shutOfferAfterAPickCollects()
@@ -159,12 +159,12 @@ void DoubleUpTest::shutOfferAfterAPickCollects()
     StartDoubleUp(f, "5S 9H 2D 3D 4C");
     f.table.answers = {BoxAnswer::None};
     f.engine.ChooseCard(2);
-    QVERIFY(!f.engine.InDouble);
-    QCOMPARE(f.engine.Cash, 98 + 200);
+    QVERIFY(!f.engine.State().inDouble);
+    QCOMPARE(f.engine.State().cash, 98 + 200);
     const std::size_t boxes = f.table.boxes.size();
     f.engine.ChooseCard(2);
     QCOMPARE(f.table.boxes.size(), boxes);
-    QCOMPARE(f.engine.Cash, 98 + 200);
+    QCOMPARE(f.engine.State().cash, 98 + 200);
 }
 
 void DoubleUpTest::deckAndSlot1DoNothingDuringTheGamble()
@@ -172,26 +172,32 @@ void DoubleUpTest::deckAndSlot1DoNothingDuringTheGamble()
     StackedFixture f;
     StartDoubleUp(f, "5S 9H 2D 3D 4C");
     f.engine.NewGame();
-    f.engine.InDouble = true; // back into the gamble, with GameStarted cleared
+    // Back into the gamble, with gameStarted cleared.
+    f.Adjust([](GameState& state) { state.inDouble = true; });
     const std::size_t calls = f.table.calls.size();
     f.engine.DealOrDraw();
     f.engine.ChooseCard(1);
     QCOMPARE(f.table.calls.size(), calls);
-    QVERIFY(f.engine.GameStarted);
+    QVERIFY(f.engine.State().gameStarted);
 }
 
 void DoubleUpTest::doublingStopsAtTheTopOfTheRange()
 {
+    // Two double-ups, each won by the second card, the first from just over half the top.
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
     StackedFixture f;
-    StartDoubleUp(f, "5S 9H 2D 3D 4C");
-    f.engine.Payout = std::numeric_limits<std::int32_t>::max() / 2 + 1;
-    f.engine.Cash = std::numeric_limits<std::int32_t>::max() - 1;
-    QVERIFY(f.engine.DoubleCompare(2));
-    QCOMPARE(f.engine.Payout, std::numeric_limits<std::int32_t>::max());
-    QVERIFY(f.engine.DoubleCompare(2));
-    QCOMPARE(f.engine.Payout, std::numeric_limits<std::int32_t>::max());
-    f.engine.CollectPayout();
-    QCOMPARE(f.engine.Cash, std::numeric_limits<std::int32_t>::max());
+    StartDoubleUp(f, "5S 9H 2D 3D 4C  5H 9S 2C 3C 4H");
+    f.Adjust([](GameState& state) {
+        state.payout = top / 2 + 1;
+        state.cash = top - 1;
+    });
+    f.table.answers = {BoxAnswer::Yes, BoxAnswer::No};
+    f.engine.ChooseCard(2);
+    QCOMPARE(f.engine.State().payout, top);
+    QVERIFY(f.engine.State().inDouble);
+    f.engine.ChooseCard(2);
+    QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(top), Offer(top)})); // both won
+    QCOMPARE(f.engine.State().cash, top);
 }
 
 void DoubleUpTest::newGameDuringTheGambleDropsThePayout()
@@ -199,13 +205,13 @@ void DoubleUpTest::newGameDuringTheGambleDropsThePayout()
     StackedFixture f;
     StartDoubleUp(f, "5S 9H 2D 3D 4C");
     f.engine.NewGame();
-    QVERIFY(!f.engine.InDouble);
-    QCOMPARE(f.engine.Payout, 0);
-    QCOMPARE(f.engine.Cash, 100);
+    QVERIFY(!f.engine.State().inDouble);
+    QCOMPARE(f.engine.State().payout, 0);
+    QCOMPARE(f.engine.State().cash, 100);
     QCOMPARE(f.table.status, S(GameTexts::ChooseACard));               // left as it was
-    QCOMPARE(f.table.cardz[1].hint, S(GameTexts::DoubleUpHints[0]));   // left as it was
+    QCOMPARE(f.table.cards[1].hint, S(GameTexts::DoubleUpHints[0]));   // left as it was
     for (int slot = 1; slot <= 5; ++slot)
-        QVERIFY(f.table.cardz[slot].showDeck);
+        QVERIFY(f.table.cards[slot].showsBack);
     const std::size_t calls = f.table.calls.size();
     f.engine.ChooseCard(2); // no longer a pick
     QCOMPARE(f.table.calls.size(), calls);

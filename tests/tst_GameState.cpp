@@ -18,20 +18,20 @@ private slots:
 void GameStateTest::startUpGivesTheStartState()
 {
     EngineFixture f;
-    const GameEngine& e = f.engine;
-    QCOMPARE(e.DeckBack, CardBack::Default);
-    QCOMPARE(e.Bet, 1);
-    QCOMPARE(e.Cash, 100);
-    QCOMPARE(e.Payout, 0);
-    QCOMPARE(e.DeckPos, 1);
-    QVERIFY(!e.InDraw && !e.GameStarted && !e.InDouble);
+    const GameState& e = f.engine.State();
+    QCOMPARE(e.deckBack, CardBack::Default);
+    QCOMPARE(e.bet, 1);
+    QCOMPARE(e.cash, 100);
+    QCOMPARE(e.payout, 0);
+    QCOMPARE(f.engine.DeckInUse().Position(), 1);
+    QVERIFY(!e.inDraw && !e.gameStarted && !e.inDouble);
     for (int i = 1; i <= 52; ++i)
-        QCOMPARE(e.DeckCards[i], 0);
+        QCOMPARE(f.engine.DeckInUse().Cards()[i], 0);
     for (int slot = 1; slot <= 5; ++slot) {
-        QCOMPARE(e.Hand[slot], 0);
-        QVERIFY(!e.Held[slot]);
-        QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
+        QCOMPARE(e.hand[slot], 0);
+        QVERIFY(!e.held[slot]);
+        QVERIFY(f.table.cards[slot].showsBack);
+        QCOMPARE(f.table.cards[slot].back, CardBack::Empty);
     }
     // A new game writes the bare numbers, without "$".
     QCOMPARE(f.table.cash, std::string("100"));
@@ -44,37 +44,34 @@ void GameStateTest::startUpGivesTheStartState()
 void GameStateTest::newGameResetsTheTableButKeepsStakeAndBack()
 {
     EngineFixture f;
-    GameEngine& e = f.engine;
-    e.Bet = 5;
-    e.DeckBack = CardBack::Castle;
-    e.FillDeck();
-    e.ShuffleDeck();
-    e.DeckPos = 30;
-    e.DealHand();
-    e.Cash = 7;
-    e.Payout = 40;
-    e.InDraw = true;
-    e.GameStarted = true;
-    e.ShowHandResult();
-    const auto deck = e.DeckCards;
-    const auto hand = e.Hand;
+    f.engine.ChangeBet(5);
+    f.engine.ChangeDeck(CardBack::Castle);
+    f.engine.DealOrDraw(); // a hand dealt, staked, and its row lit if it pays
+    f.Adjust([](GameState& state) {
+        state.cash = 7;
+        state.payout = 40;
+    });
+    const GameState& e = f.engine.State();
+    QVERIFY(e.inDraw && e.gameStarted && f.engine.DeckInUse().Position() > 1);
+    const auto deck = f.engine.DeckInUse().Cards();
+    const auto hand = e.hand;
     f.table.calls.clear();
 
-    e.NewGame();
+    f.engine.NewGame();
 
-    QCOMPARE(e.Cash, 100);
-    QCOMPARE(e.Payout, 0);
-    QCOMPARE(e.DeckPos, 1);
-    QVERIFY(!e.InDraw && !e.GameStarted && !e.InDouble);
-    QCOMPARE(e.Bet, 5);
-    QCOMPARE(e.DeckBack, CardBack::Castle);
-    QVERIFY(e.DeckCards == deck);
-    QVERIFY(e.Hand == hand);
+    QCOMPARE(e.cash, 100);
+    QCOMPARE(e.payout, 0);
+    QCOMPARE(f.engine.DeckInUse().Position(), 1);
+    QVERIFY(!e.inDraw && !e.gameStarted && !e.inDouble);
+    QCOMPARE(e.bet, 5);
+    QCOMPARE(e.deckBack, CardBack::Castle);
+    QVERIFY(f.engine.DeckInUse().Cards() == deck);
+    QVERIFY(e.hand == hand);
     QVERIFY(f.table.LitRows().empty());
-    QCOMPARE(f.table.cardz[6].deck, CardBack::Castle); // the deck view keeps its back
+    QCOMPARE(f.table.cards[6].back, CardBack::Castle); // the deck view keeps its back
     for (int slot = 1; slot <= 5; ++slot) {
-        QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
+        QVERIFY(f.table.cards[slot].showsBack);
+        QCOMPARE(f.table.cards[slot].back, CardBack::Empty);
     }
     for (const std::string& call : f.table.calls)
         QVERIFY2(call.rfind("Status", 0) != 0 && call.rfind("Bet", 0) != 0, call.c_str());

@@ -7,12 +7,12 @@
 #include <limits>
 
 namespace {
-void PutHand(EngineFixture& f, const QString& hand)
+HandCards HandOf(const QString& text)
 {
-    const std::vector<CardCode> codes = CodesOf(hand);
-    for (int slot = 1; slot <= 5; ++slot)
-        f.engine.Hand[slot] = codes[static_cast<std::size_t>(slot - 1)];
-    f.engine.EvalHand = f.engine.Hand;
+    const std::vector<CardCode> codes = CodesOf(text);
+    HandCards hand{};
+    std::copy(codes.begin(), codes.end(), hand.begin());
+    return hand;
 }
 } // namespace
 
@@ -24,6 +24,7 @@ private slots:
     void categories();
     void payoutIsBetTimesMultiplier_data();
     void payoutIsBetTimesMultiplier();
+    void payoutFollowsTheEnginesPayTable();
     void sortKeepsEqualRanksInTheirOrder();
     void sameCardTwiceCountsAsAPair();
     void showHandResultLightsOnlyTheFoundRow_data();
@@ -63,14 +64,14 @@ void HandEvaluatorTest::categories()
     QFETCH(QString, hand);
     QFETCH(int, category);
     QFETCH(bool, aceHighStraight);
-    EngineFixture f;
-    PutHand(f, hand);
-    QCOMPARE(f.engine.EvaluateHand(), category);
-    QCOMPARE(f.engine.AceHighStraight, aceHighStraight);
-    // Evaluating the evaluated hand again changes nothing.
-    const std::int32_t payout = f.engine.Payout;
-    QCOMPARE(f.engine.EvaluateHand(), category);
-    QCOMPARE(f.engine.Payout, payout);
+    const HandEvaluator::Tally tally = HandEvaluator::TallyOf(HandOf(hand));
+    QCOMPARE(HandEvaluator::Category(HandOf(hand)), category);
+    QCOMPARE(HandEvaluator::IsAceHighStraight(tally), aceHighStraight);
+    // Evaluating the sorted hand again changes nothing.
+    const HandEvaluator evaluator;
+    QCOMPARE(HandEvaluator::Category(tally.sorted), category);
+    QCOMPARE(evaluator.Payout(HandEvaluator::Category(tally.sorted), 7),
+             evaluator.Payout(category, 7));
 }
 
 void HandEvaluatorTest::payoutIsBetTimesMultiplier_data()
@@ -100,36 +101,53 @@ void HandEvaluatorTest::payoutIsBetTimesMultiplier_data()
 
 void HandEvaluatorTest::payoutIsBetTimesMultiplier()
 {
+    // The hand dealt and staked at `bet`: the engine prices it as its evaluator does.
     QFETCH(QString, hand);
     QFETCH(int, bet);
     QFETCH(int, payout);
-    EngineFixture f;
-    f.engine.Bet = bet;
-    f.engine.Payout = 12345; // a previous hand's value never survives
-    PutHand(f, hand);
-    f.engine.EvaluateHand();
-    QCOMPARE(f.engine.Payout, payout);
+    StackedFixture f;
+    f.Adjust([bet](GameState& state) {
+        state.bet = bet;
+        state.cash = std::numeric_limits<std::int32_t>::max(); // enough for any stake
+        state.payout = 12345; // a previous hand's value never survives
+    });
+    f.StackDeal(CodesOf(hand));
+    f.engine.DealOrDraw();
+    QVERIFY(f.engine.State().inDraw);
+    QCOMPARE(f.engine.State().payout, payout);
+}
+
+void HandEvaluatorTest::payoutFollowsTheEnginesPayTable()
+{
+    const PayTable nineSix{{0, 800, 50, 25, 9, 6, 4, 3, 2, 1}};
+    RecordingTable table;
+    TickingClock clock(0);
+    StackedRandom random;
+    GameEngine engine(table, clock, random, nineSix);
+    engine.StartUp();
+    engine.ChangeBet(2);
+    random.StackNextShuffle(CodesOf("KH KD KC 2S 2H"));
+    engine.DealOrDraw();
+    QCOMPARE(engine.State().payout, 18);
 }
 
 void HandEvaluatorTest::sortKeepsEqualRanksInTheirOrder()
 {
-    EngineFixture f;
-    PutHand(f, "KS 5D AH 5C AC");
-    f.engine.SortHand();
-    const std::vector<CardCode> sorted = CodesOf("AH AC 5D 5C KS");
-    QVERIFY(std::equal(sorted.begin(), sorted.end(), f.engine.EvalHand.begin()));
-    // Hand itself is never sorted.
-    QCOMPARE(f.engine.Hand[1], CodeOf("KS"));
+    const HandCards sorted = HandEvaluator::SortedByRank(HandOf("KS 5D AH 5C AC"));
+    const std::vector<CardCode> expected = CodesOf("AH AC 5D 5C KS");
+    QVERIFY(std::equal(expected.begin(), expected.end(), sorted.begin()));
+    // The hand on the table is never sorted.
+    StackedFixture f;
+    f.StackDeal(CodesOf("KS 5D AH 5C AC"));
+    f.engine.DealOrDraw();
+    QCOMPARE(f.engine.State().hand[1], CodeOf("KS"));
 }
 
 void HandEvaluatorTest::sameCardTwiceCountsAsAPair()
 {
     // The dealer never puts a card on the table twice, but the evaluator takes any five codes.
-    EngineFixture f;
-    PutHand(f, "QH QH 2C 7S 9D");
-    QCOMPARE(f.engine.EvaluateHand(), 9);
-    PutHand(f, "7H 7D 7C 7S 7H"); // a count of five sets no tally
-    QCOMPARE(f.engine.EvaluateHand(), 0);
+    QCOMPARE(HandEvaluator::Category(HandOf("QH QH 2C 7S 9D")), 9);
+    QCOMPARE(HandEvaluator::Category(HandOf("7H 7D 7C 7S 7H")), 0); // a count of five sets no tally
 }
 
 void HandEvaluatorTest::showHandResultLightsOnlyTheFoundRow_data()
@@ -143,31 +161,37 @@ void HandEvaluatorTest::showHandResultLightsOnlyTheFoundRow_data()
 
 void HandEvaluatorTest::showHandResultLightsOnlyTheFoundRow()
 {
+    // Four threes dealt light their row; all five are thrown away for `hand`.
     QFETCH(QString, hand);
     QFETCH(QList<int>, lit);
-    EngineFixture f;
-    PutHand(f, "AH AD AC AS KH");
-    f.engine.ShowHandResult(); // a row left lit by the hand before
-    PutHand(f, hand);
+    StackedFixture f;
+    f.StackDeal(CodesOf("3H 3D 3C 3S 4D " + hand));
+    f.engine.DealOrDraw();
+    QCOMPARE(f.table.LitRows(), std::vector<int>{3}); // a row left lit by the hand before
+    f.engine.HoldOnly({});
     f.table.calls.clear();
-    f.engine.ShowHandResult();
+    f.engine.DealOrDraw();
     const std::vector<int> rows = f.table.LitRows();
     QCOMPARE(QList<int>(rows.begin(), rows.end()), lit);
     // The pay table is cleared from the top row down before the row is lit.
-    QCOMPARE(QString::fromStdString(f.table.calls.front()), QString("PayRow9=silver"));
-    QCOMPARE(QString::fromStdString(f.table.calls.at(8)), QString("PayRow1=silver"));
+    const auto& calls = f.table.calls;
+    const auto isPayRow = [](const std::string& call) { return call.rfind("PayRow", 0) == 0; };
+    const auto cleared =
+        std::size_t(std::find_if(calls.begin(), calls.end(), isPayRow) - calls.begin());
+    QCOMPARE(QString::fromStdString(calls.at(cleared)), QString("PayRow9=silver"));
+    QCOMPARE(QString::fromStdString(calls.at(cleared + 8)), QString("PayRow1=silver"));
 }
 
 void HandEvaluatorTest::agreesWithTheReferenceOnEveryHand()
 {
-    EngineFixture f;
     std::array<long long, 10> perCategory{};
     long long disagreements = 0;
+    HandCards reversed{};
     ReferenceEvaluator::ForEachHand([&](const std::array<int, 5>& hand) {
         // Reversed, so that the evaluator has to sort.
         for (int slot = 1; slot <= 5; ++slot)
-            f.engine.EvalHand[slot] = hand[static_cast<std::size_t>(5 - slot)];
-        const int category = f.engine.EvaluateHand();
+            reversed[slot] = hand[static_cast<std::size_t>(5 - slot)];
+        const int category = HandEvaluator::Category(reversed);
         ++perCategory[static_cast<std::size_t>(category)];
         if (category != ReferenceEvaluator::Category(hand) && disagreements++ < 5)
             qWarning() << "hand" << hand[0] << hand[1] << hand[2] << hand[3] << hand[4]

@@ -25,8 +25,8 @@ void MainWindowStartUpTest::opensWithTheStartState()
     QCOMPARE(form.findChild<QLabel*>("PayoutLabel1")->text(), QString("0"));
     QCOMPARE(form.findChild<QLabel*>("BetLabel1")->text(), QString("Bet: $1"));
     QCOMPARE(form.findChild<QLabel*>("Label10")->text(), QString("Click on the deck to deal."));
-    QCOMPARE(form.Controller().Game().Cash, 100);
-    QCOMPARE(form.Controller().Game().Bet, 1);
+    QCOMPARE(form.Controller().Game().State().cash, 100);
+    QCOMPARE(form.Controller().Game().State().bet, 1);
     QVERIFY(QString::fromStdString(form.Controller().SavedGame().ExeDir).endsWith('/'));
 }
 

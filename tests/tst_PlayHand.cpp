@@ -11,9 +11,9 @@
 namespace {
 std::string S(const char* text) { return text; }
 
-bool NoCardTwice(const GameEngine& engine)
+bool NoCardTwice(const GameState& state)
 {
-    const std::set<CardCode> distinct(engine.Hand.begin(), engine.Hand.end());
+    const std::set<CardCode> distinct(state.hand.begin(), state.hand.end());
     return distinct.size() == 5;
 }
 } // namespace
@@ -40,73 +40,76 @@ private slots:
 void PlayHandTest::dealStakesTheHandAndLightsItsRow()
 {
     StackedFixture f;
-    f.engine.Bet = 5;
-    f.engine.DeckBack = CardBack::Robot;
+    f.Adjust([](GameState& state) {
+        state.bet = 5;
+        state.deckBack = CardBack::Robot;
+    });
     f.StackDeal(CodesOf("JH JD 5C 8S KH"));
     f.engine.DealOrDraw();
 
-    const GameEngine& e = f.engine;
-    QVERIFY(e.GameStarted && e.InDraw && !e.InDouble);
-    QCOMPARE(e.Cash, 95);
+    const GameState& e = f.engine.State();
+    QVERIFY(e.gameStarted && e.inDraw && !e.inDouble);
+    QCOMPARE(e.cash, 95);
     QCOMPARE(f.table.cash, S("$95"));
     QCOMPARE(f.table.payout, S("$0")); // the dealt hand's value is not shown
     QCOMPARE(f.table.LitRows(), std::vector<int>{9});
     QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
     QVERIFY(!f.table.betEnabled);
-    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+    QCOMPARE(f.table.cards[6].cursor, CursorIndex::Change);
     QVERIFY(f.table.boxes.empty());
     const std::vector<CardCode> dealt = CodesOf("JH JD 5C 8S KH");
     for (int slot = 1; slot <= 5; ++slot) {
-        QCOMPARE(e.Hand[slot], dealt[std::size_t(slot - 1)]);
-        QVERIFY(e.Held[slot]);
-        QVERIFY(!f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].card, GameEngine::CardOf(e.Hand[slot]));
-        QCOMPARE(f.table.cardz[slot].suit, GameEngine::SuitOf(e.Hand[slot]));
+        QCOMPARE(e.hand[slot], dealt[std::size_t(slot - 1)]);
+        QVERIFY(e.held[slot]);
+        QVERIFY(!f.table.cards[slot].showsBack);
+        QCOMPARE(f.table.cards[slot].card, CardOf(e.hand[slot]));
+        QCOMPARE(f.table.cards[slot].suit, SuitOf(e.hand[slot]));
     }
     for (int view = 1; view <= 6; ++view)
-        QCOMPARE(f.table.cardz[view].deck, CardBack::Robot);
+        QCOMPARE(f.table.cards[view].back, CardBack::Robot);
 }
 
 void PlayHandTest::noMoneyAndYesStartsANewGameWithTheDealtHand()
 {
     StackedFixture f;
-    f.engine.Cash = 0;
-    f.engine.DeckBack = CardBack::Shell;
+    f.Adjust([](GameState& state) {
+        state.cash = 0;
+        state.deckBack = CardBack::Shell;
+    });
     f.table.answers = {BoxAnswer::Yes};
     // After the new game the draw starts again at position 1 of the same deck, where the
     // dealt cards lie: it must pass over them.
     f.StackDeal(CodesOf("2H 2D 9C 4S KH"));
-    f.engine.DeckPos = 1;
     f.engine.DealOrDraw();
 
-    const GameEngine& e = f.engine;
+    const GameState& e = f.engine.State();
     QCOMPARE(f.table.boxes, std::vector<std::string>{"?" + S(GameTexts::NoMoneyLeft)});
     QCOMPARE(S(GameTexts::NoMoneyLeft),
              S("Sorry... but you don't have any money left.\rThank you for coming out.\r\r"
                "Do you want to start a new game?"));
-    QCOMPARE(e.Cash, 99);
+    QCOMPARE(e.cash, 99);
     QCOMPARE(f.table.cash, S("$99"));
     QCOMPARE(f.table.payout, S("$0"));
     QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
     QCOMPARE(f.table.LitRows(), std::vector<int>{}); // a pair of deuces pays nothing
-    QVERIFY(e.InDraw && !e.GameStarted);
+    QVERIFY(e.inDraw && !e.gameStarted);
     for (int slot = 1; slot <= 5; ++slot) {
-        QVERIFY(f.table.cardz[slot].showDeck);
-        QCOMPARE(f.table.cardz[slot].deck, CardBack::Empty);
-        QVERIFY(e.Held[slot]);
+        QVERIFY(f.table.cards[slot].showsBack);
+        QCOMPARE(f.table.cards[slot].back, CardBack::Empty);
+        QVERIFY(e.held[slot]);
     }
     // A click shows the card and keeps it; a second turns it down for replacement.
     f.engine.ChooseCard(1);
-    QVERIFY(!f.table.cardz[1].showDeck && e.Held[1]);
+    QVERIFY(!f.table.cards[1].showsBack && e.held[1]);
     f.engine.ChooseCard(1);
-    QVERIFY(f.table.cardz[1].showDeck && !e.Held[1]);
+    QVERIFY(f.table.cards[1].showsBack && !e.held[1]);
     f.engine.ChooseCard(2); // shown and kept
 
     f.engine.DealOrDraw();
     for (int slot = 1; slot <= 5; ++slot)
-        QVERIFY(!f.table.cardz[slot].showDeck);
-    QCOMPARE(e.Hand[2], CodeOf("2D"));
-    QVERIFY(e.Hand[1] != CodeOf("2H"));
+        QVERIFY(!f.table.cards[slot].showsBack);
+    QCOMPARE(e.hand[2], CodeOf("2D"));
+    QVERIFY(e.hand[1] != CodeOf("2H"));
     QVERIFY(NoCardTwice(e));
 }
 
@@ -121,33 +124,35 @@ void PlayHandTest::noMoneyAndAnyOtherAnswerClosesTheWindow()
 {
     QFETCH(BoxAnswer, answer);
     StackedFixture f;
-    f.engine.Cash = -4;
+    f.Adjust([](GameState& state) { state.cash = -4; });
     f.table.answers = {answer};
     f.engine.DealOrDraw();
     QVERIFY(f.table.closed);
     QCOMPARE(f.table.boxes.size(), std::size_t{1});
-    QVERIFY(!f.engine.InDraw);
-    QCOMPARE(f.engine.Cash, -4);
+    QVERIFY(!f.engine.State().inDraw);
+    QCOMPARE(f.engine.State().cash, -4);
 }
 
 void PlayHandTest::tooLittleMoneyRefusesTheStake()
 {
     StackedFixture f;
-    f.engine.Cash = 3;
-    f.engine.Bet = 5;
+    f.Adjust([](GameState& state) {
+        state.cash = 3;
+        state.bet = 5;
+    });
     f.StackDeal(CodesOf("AH AD AC AS KH"));
     f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes,
              std::vector<std::string>{"!Sorry... but you don't have $5.\r\rChange your bet, then try again."});
-    QCOMPARE(f.engine.Cash, 3);
-    QVERIFY(!f.engine.InDraw);
+    QCOMPARE(f.engine.State().cash, 3);
+    QVERIFY(!f.engine.State().inDraw);
     QCOMPARE(f.table.cash, S("100")); // as the new game left it
     QCOMPARE(f.table.status, S("")); // never written
     QVERIFY(f.table.LitRows().empty());
     QVERIFY(f.table.betEnabled);
-    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+    QCOMPARE(f.table.cards[6].cursor, CursorIndex::Change);
     for (int slot = 1; slot <= 5; ++slot)
-        QVERIFY(!f.table.cardz[slot].showDeck); // dealt, out of play
+        QVERIFY(!f.table.cards[slot].showsBack); // dealt, out of play
 
     const std::size_t calls = f.table.calls.size();
     f.engine.ChooseCard(3);
@@ -166,20 +171,21 @@ void PlayHandTest::holdsDecideWhatTheDrawReplaces()
     f.engine.ChooseCard(5);
     f.engine.ChooseCard(4);
     f.engine.ChooseCard(4); // turned twice: kept after all
-    QVERIFY(!f.engine.Held[3] && !f.engine.Held[5] && f.engine.Held[4]);
-    QVERIFY(f.table.cardz[3].showDeck && !f.table.cardz[4].showDeck);
+    const auto& held = f.engine.State().held;
+    QVERIFY(!held[3] && !held[5] && held[4]);
+    QVERIFY(f.table.cards[3].showsBack && !f.table.cards[4].showsBack);
     f.table.answers = {BoxAnswer::No};
     f.engine.DealOrDraw();
 
-    const GameEngine& e = f.engine;
+    const GameState& e = f.engine.State();
     // Replacements come from the deck in slot order.
     const std::vector<CardCode> drawn = CodesOf("QH QD 9C 8S QS");
-    QVERIFY(std::equal(drawn.begin(), drawn.end(), e.Hand.begin()));
+    QVERIFY(std::equal(drawn.begin(), drawn.end(), e.hand.begin()));
     QCOMPARE(f.table.LitRows(), std::vector<int>{7});
-    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Deal);
+    QCOMPARE(f.table.cards[6].cursor, CursorIndex::Deal);
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
-    QVERIFY(!e.InDraw && f.table.betEnabled);
-    QCOMPARE(e.Cash, 99 + 5);
+    QVERIFY(!e.inDraw && f.table.betEnabled);
+    QCOMPARE(e.cash, 99 + 5);
     QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $5\r\rWould you like to double it?"});
 }
 
@@ -192,8 +198,8 @@ void PlayHandTest::drawWithoutAWinShowsNoBox()
     f.engine.DealOrDraw();
     QVERIFY(f.table.boxes.empty());
     QVERIFY(f.table.LitRows().empty());
-    QCOMPARE(f.engine.Payout, 0);
-    QCOMPARE(f.engine.Cash, 99);
+    QCOMPARE(f.engine.State().payout, 0);
+    QCOMPARE(f.engine.State().cash, 99);
     QCOMPARE(f.table.payout, S("$0"));
 }
 
@@ -208,19 +214,19 @@ void PlayHandTest::winIsOfferedAndCollected()
 {
     QFETCH(BoxAnswer, answer);
     StackedFixture f;
-    f.engine.Bet = 2;
+    f.Adjust([](GameState& state) { state.bet = 2; });
     f.StackDeal(CodesOf("KH KD KC 2S 2H"));
     f.engine.DealOrDraw();
     f.table.answers = {answer};
     f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $100\r\rWould you like to double it?"});
-    QCOMPARE(f.engine.Cash, 98 + 100);
+    QCOMPARE(f.engine.State().cash, 98 + 100);
     QCOMPARE(f.table.cash, S("$198"));
     QCOMPARE(f.table.payout, S("$100")); // until the next stake
-    QCOMPARE(f.engine.Payout, 0);
-    QVERIFY(!f.engine.InDouble && f.table.betEnabled);
+    QCOMPARE(f.engine.State().payout, 0);
+    QVERIFY(!f.engine.State().inDouble && f.table.betEnabled);
     QCOMPARE(f.table.LitRows(), std::vector<int>{4});
-    QCOMPARE(f.table.cardz[1].hint, S("")); // a declined first offer leaves the hints
+    QCOMPARE(f.table.cards[1].hint, S("")); // a declined first offer leaves the hints
 }
 
 void PlayHandTest::slotClicksOutsideADealDoNothing()
@@ -238,34 +244,34 @@ void PlayHandTest::mouseOverASlotFollowsTheState()
     f.table.status = "something else";
     f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
-    QCOMPARE(f.table.cardz[3].cursor, CursorIndex::Nop);
+    QCOMPARE(f.table.cards[3].cursor, CursorIndex::Nop);
     f.engine.DealOrDraw();
     f.engine.PointerOverCards();
     QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
     for (int slot = 1; slot <= 5; ++slot)
-        QCOMPARE(f.table.cardz[slot].cursor, CursorIndex::Hand);
-    QCOMPARE(f.table.cardz[6].cursor, CursorIndex::Change);
+        QCOMPARE(f.table.cards[slot].cursor, CursorIndex::Hand);
+    QCOMPARE(f.table.cards[6].cursor, CursorIndex::Change);
 }
 
 void PlayHandTest::stakeSaturatesForAnyRestoredBet()
 {
     StackedFixture f;
-    f.engine.Bet = std::numeric_limits<std::int32_t>::min();
+    f.Adjust([](GameState& state) { state.bet = std::numeric_limits<std::int32_t>::min(); });
     f.engine.DealOrDraw();
-    QCOMPARE(f.engine.Cash, std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(f.engine.State().cash, std::numeric_limits<std::int32_t>::max());
 }
 
 void PlayHandTest::nonPositivePayoutIsALoss()
 {
     // Only a restored bet of 0 or less gets here: a made hand that pays nothing.
     StackedFixture f;
-    f.engine.Bet = 0;
+    f.Adjust([](GameState& state) { state.bet = 0; });
     f.StackDeal(CodesOf("AH AD AC AS KH"));
     f.engine.DealOrDraw();
     f.engine.DealOrDraw();
     QCOMPARE(f.table.boxes, std::vector<std::string>{"!Sorry... You Lost!"});
     QCOMPARE(f.table.payout, S("$0"));
-    QCOMPARE(f.engine.Cash, 100);
+    QCOMPARE(f.engine.State().cash, 100);
 }
 
 QTEST_APPLESS_MAIN(PlayHandTest)

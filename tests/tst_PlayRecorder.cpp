@@ -61,13 +61,13 @@ void PlayRecorderTest::aWinCollected()
     const PlayFigures& figures = f.figures();
     QCOMPARE(figures.staked, 5);
     QVERIFY(figures.paid >= 10);
-    QCOMPARE(figures.paid, std::int64_t{f.engine.Cash} - 95);
+    QCOMPARE(figures.paid, std::int64_t{f.engine.State().cash} - 95);
     QCOMPARE(figures.biggestPayout, figures.paid);
     QVERIFY(figures.bestFinalHand >= 1 && figures.bestFinalHand <= 9);
     QCOMPARE(figures.finalHands[std::size_t(figures.bestFinalHand)], 1);
     QCOMPARE(figures.doubleUpsOffered, 1);
     QCOMPARE(figures.doubleUpsTaken, 0);
-    QCOMPARE(f.recorder.History().cashAfterHand, std::vector<std::int32_t>{f.engine.Cash});
+    QCOMPARE(f.recorder.History().cashAfterHand, std::vector<std::int32_t>{f.engine.State().cash});
     QCOMPARE(figures.Return(), double(figures.paid) / 5.0);
 }
 
@@ -98,8 +98,8 @@ void PlayRecorderTest::doubleUpsTakenWonAndLost()
     for (int hand = 0; hand < 40; ++hand) {
         // Jacks kept, every offer taken until a pick loses, the second card always picked.
         f.Play("JH 5C JD 8S KH", {2, 4, 5}, std::deque<BoxAnswer>(8, BoxAnswer::Yes));
-        drawWins += f.engine.InDouble ? f.engine.Payout : 0;
-        while (f.engine.InDouble)
+        drawWins += f.engine.State().inDouble ? f.engine.State().payout : 0;
+        while (f.engine.State().inDouble)
             f.engine.ChooseCard(2);
     }
     const PlayFigures& figures = f.figures();
@@ -108,7 +108,7 @@ void PlayRecorderTest::doubleUpsTakenWonAndLost()
     QVERIFY(figures.doubleUpsWon > 0 && figures.doubleUpsLost > 0);
     // What the picks added and took, with the draws' wins, is what was collected.
     QCOMPARE(drawWins + figures.doubleUpNet, figures.paid);
-    QCOMPARE(figures.paid - figures.staked, std::int64_t{f.engine.Cash} - 100);
+    QCOMPARE(figures.paid - figures.staked, std::int64_t{f.engine.State().cash} - 100);
 }
 
 QTEST_GUILESS_MAIN(PlayRecorderTest)

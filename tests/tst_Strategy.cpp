@@ -4,7 +4,7 @@
 #include "ReferenceEvaluator.h"
 
 #include "DrawCounts.h"
-#include "HoldValues.h"
+#include "HoldValue.h"
 #include "PayTableReturn.h"
 #include "SuitClasses.h"
 
@@ -18,7 +18,7 @@
 
 using namespace Strategy;
 
-Q_DECLARE_METATYPE(Strategy::PayTable)
+Q_DECLARE_METATYPE(PayTable)
 
 namespace {
 
@@ -114,7 +114,7 @@ void StrategyTest::holdValuesMatchEveryDrawPlayedOut()
 {
     QFETCH(QString, deal);
     const DealtHand hand = DealOf(deal);
-    const auto holds = ValueHolds(*counts_, PayTable::OfTheGame(), hand);
+    const auto holds = ValueHolds(*counts_, PayTable::Classic(), hand);
     std::set<unsigned> seen;
     for (const HoldValue& hold : holds) {
         seen.insert(hold.slotMask);
@@ -123,7 +123,7 @@ void StrategyTest::holdValuesMatchEveryDrawPlayedOut()
         QCOMPARE(std::accumulate(played.begin(), played.end(), std::int64_t{0}), hold.draws);
         std::int64_t payout = 0;
         for (int c = 0; c < 10; ++c)
-            payout += played[std::size_t(c)] * GameEngine::PayMultiplier(c);
+            payout += played[std::size_t(c)] * PayTable::Classic().multiplier[std::size_t(c)];
         QCOMPARE(hold.totalPayout, payout);
     }
     QCOMPARE(seen.size(), std::size_t(32));
@@ -134,7 +134,7 @@ void StrategyTest::bestHoldOfKnownDeals_data()
     QTest::addColumn<QString>("deal");
     QTest::addColumn<PayTable>("payTable");
     QTest::addColumn<QString>("held");
-    const PayTable game = PayTable::OfTheGame();
+    const PayTable game = PayTable::Classic();
     QTest::newRow("pair of jacks keeps the pair") << "JH 5C JD 8S KH" << game << "H-H--";
     QTest::newRow("four to a royal keeps the four") << "TS JS QS KS 4H" << game << "HHHH-";
     QTest::newRow("dealt royal stands") << "AH KH QH JH TH" << game << "HHHHH";
@@ -163,7 +163,7 @@ void StrategyTest::quickBestHoldAgreesWithTheFullRanking()
 {
     // The quick path chooses on payout sums alone; it must pick what the full ranking puts
     // first, with the same final hands.
-    const PayoutSums sums(*counts_, PayTable::OfTheGame());
+    const PayoutSums sums(*counts_, PayTable::Classic());
     std::mt19937 random(2026);
     std::vector<CardCode> deck(52);
     std::iota(deck.begin(), deck.end(), 1);
@@ -171,7 +171,7 @@ void StrategyTest::quickBestHoldAgreesWithTheFullRanking()
         std::shuffle(deck.begin(), deck.end(), random);
         DealtHand deal{};
         std::copy_n(deck.begin(), 5, deal.begin());
-        const HoldValue full = ValueHolds(*counts_, PayTable::OfTheGame(), deal).front();
+        const HoldValue full = ValueHolds(*counts_, PayTable::Classic(), deal).front();
         const HoldValue quick = BestHold(sums, deal);
         QCOMPARE(quick.slotMask, full.slotMask);
         QCOMPARE(quick.totalPayout, full.totalPayout);
@@ -259,7 +259,7 @@ void StrategyTest::classicPayTableReturnsItsPublishedValue()
 void StrategyTest::suitClassesGiveWhatEveryDealOneByOneGives()
 {
     // Every one of the 2,598,960 deals held the best way, without the suit classes.
-    const PayoutSums sums(*counts_, PayTable::OfTheGame());
+    const PayoutSums sums(*counts_, PayTable::Classic());
     std::array<std::int64_t, 6> payoutByHeld{};
     DealtHand deal{};
     for (deal[0] = 1; deal[0] <= 48; ++deal[0])
@@ -273,7 +273,7 @@ void StrategyTest::suitClassesGiveWhatEveryDealOneByOneGives()
     double oneByOne = 0;
     for (int held = 0; held <= 5; ++held)
         oneByOne += double(payoutByHeld[std::size_t(held)]) / double(Choose(47, 5 - held)) / double(AllDeals);
-    const double byClasses = AnalyzePayTable(*counts_, PayTable::OfTheGame(), 1).expectedReturn;
+    const double byClasses = AnalyzePayTable(*counts_, PayTable::Classic(), 1).expectedReturn;
     QVERIFY2(std::abs(oneByOne - byClasses) < 1e-12,
              qPrintable(QString("%1 against %2").arg(oneByOne, 0, 'f', 12).arg(byClasses, 0, 'f', 12)));
 }

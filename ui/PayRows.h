@@ -2,21 +2,28 @@
 // row 9 jacks or better at the top; a row's number is its final hand's category.
 #pragma once
 
+#include "HandName.h"
+#include "PayTable.h"
+
 #include <QString>
 
 #include <array>
 
-inline constexpr std::array<const char*, 9> PayRowCaptions = {
-    "Royal flush - 500 : 1",   "Straight flush - 200 : 1", "Four of a kind - 100 : 1",
-    "Full house - 50 : 1",     "Flush - 20 : 1",           "Straight - 10 : 1",
-    "Three of a kind - 5 : 1", "Two pair - 3 : 1",         "Jacks or better - 2 : 1",
-};
+// The captions of rows 1 to 9 under the game's pay table, row 1 first:
+// "Royal flush - 500 : 1".
+inline const std::array<QString, 9> PayRowCaptions = [] {
+    std::array<QString, 9> captions;
+    for (int row = 1; row <= int(captions.size()); ++row)
+        captions[std::size_t(row - 1)] =
+            QString::fromStdString(PayTable::Classic().Caption(row));
+    return captions;
+}();
 
 // A final hand's name alone, "Royal flush"; category 0 is a hand that pays nothing.
 inline QString FinalHandName(int category)
 {
-    if (category < 1 || category > int(PayRowCaptions.size()))
-        return QStringLiteral("No win");
-    const QString caption = QString::fromLatin1(PayRowCaptions[std::size_t(category - 1)]);
-    return caption.left(caption.indexOf(QLatin1String(" - ")));
+    if (category < 1 || category >= PayTable::Categories)
+        category = 0;
+    const std::string_view name = HandName(category);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }

@@ -2,7 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "ChartAccessible.h"
-#include "GameEngine.h"
+#include "Money.h"
 
 #include <QChart>
 #include <QLineSeries>

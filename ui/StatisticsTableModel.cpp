@@ -1,10 +1,10 @@
 #include "StatisticsTableModel.h"
 
-#include "GameEngine.h"
+#include "CardCode.h"
+#include "Money.h"
 #include "PayRows.h"
 #include "PayTableReturn.h"
 #include "SpokenCardName.h"
-#include "Trainer.h"
 
 #include <QStringList>
 
@@ -20,13 +20,9 @@ constexpr std::array<ColumnNames, StatisticsTableModel::ColumnCount> Columns{{
     {"Best play", "best play"},
 }};
 
-QString Money(std::int64_t amount)
-{
-    return (amount < 0 ? QStringLiteral("-$") : QStringLiteral("$")) +
-           QString::number(amount < 0 ? -amount : amount);
-}
+QString Money(std::int64_t amount) { return QString::fromStdString(SignedDollarText(amount)); }
 
-QString Cents(double amount) { return QStringLiteral("$") + QString::number(amount, 'f', 2); }
+QString Cents(double amount) { return QString::fromStdString(CentsText(amount)); }
 
 QString Share(double share) { return QString::number(share * 100, 'g', 3) + QLatin1Char('%'); }
 
@@ -44,9 +40,8 @@ QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
     for (std::size_t i = 0; i < dealt.size(); ++i)
         if (mask & (1u << i))
             names << (how == CardNames::Short
-                          ? QString::fromStdString(Strategy::CardShortName(dealt[i]))
-                          : SpokenCardName(GameEngine::CardOf(dealt[i]),
-                                           GameEngine::SuitOf(dealt[i])));
+                          ? QString::fromStdString(CardShortName(dealt[i]))
+                          : SpokenCardName(CardOf(dealt[i]), SuitOf(dealt[i])));
     if (names.isEmpty())
         return QStringLiteral("nothing");
     return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));

@@ -29,7 +29,7 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
     for (int slot = 1; slot <= 5; ++slot)
         table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(slot))
             ->SetSpokenState([&game, slot] {
-                return game.InDraw && game.Held[slot] ? QStringLiteral("held") : QString();
+                return game.State().inDraw && game.State().held[slot] ? QStringLiteral("held") : QString();
             });
     table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(TableView::DeckView))
         ->setAccessibleName(QStringLiteral("Deck"));

@@ -1,11 +1,11 @@
 #include "TableController.h"
 
 #include "AnalysisTables.h"
-#include "HoldHint.h"
+#include "BestHoldHint.h"
 #include "PlatformError.h"
 #include "PlayRecorder.h"
 #include "Stakes.h"
-#include "Trainer.h"
+#include "TrainerQuestion.h"
 
 #include <QCoreApplication>
 
@@ -32,9 +32,10 @@ TableController::~TableController() { game_.SetEvents(nullptr); }
 
 void TableController::DealOrDraw()
 {
-    if (!game_.InDraw && !game_.InDouble)
+    const GameState& now = game_.State();
+    if (!now.inDraw && !now.inDouble)
         emit NewHandDealing();
-    if (TrainerOn() && game_.InDraw && !Strategy::ConfirmDraw(*analysis_, game_, view_))
+    if (TrainerOn() && now.inDraw && !ConfirmDraw(analysis_->Sums(), game_, view_))
         return; // back to the hold
     game_.DealOrDraw();
 }
@@ -43,7 +44,11 @@ void TableController::ChooseCard(int slot) { game_.ChooseCard(slot); }
 
 void TableController::PointerOverCards() { game_.PointerOverCards(); }
 
-void TableController::ShowBestHold() { Strategy::HoldHint(*analysis_).Show(game_, view_); }
+void TableController::ShowBestHold()
+{
+    // Waits for the analysis tables if they are not built yet.
+    ::ShowBestHold(analysis_->Sums(), game_, view_);
+}
 
 void TableController::NewGame() { game_.NewGame(); }
 

@@ -6,11 +6,11 @@
 #include "GameMenus.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
-#include "HoldValues.h"
+#include "HoldValue.h"
 #include "TableController.h"
 #include "TableWindow.h"
 #include "CardView.h"
-#include "Trainer.h"
+#include "TrainerQuestion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,10 +35,11 @@ struct TableState {
 TableState StateOf(TableWindow& form)
 {
     const GameEngine& game = form.Controller().Game();
-    TableState state{game.InDraw, game.InDouble, {}, {}, game.Cash, game.Payout,
+    const GameState& now = game.State();
+    TableState state{now.inDraw, now.inDouble, {}, {}, now.cash, now.payout,
                      form.findChild<QLabel*>("Label10")->text()};
     for (int slot = 1; slot <= 5; ++slot)
-        state.held[std::size_t(slot - 1)] = game.Held[slot];
+        state.held[std::size_t(slot - 1)] = now.held[slot];
     for (int view = 1; view <= 6; ++view)
         state.faceDown[std::size_t(view - 1)] = game.IsFaceDown(view);
     return state;
@@ -55,8 +56,8 @@ QString CardName(CardCode code)
     static const char* const ranks[] = {"Ace", "Two",  "Three", "Four", "Five",  "Six", "Seven",
                                         "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
     static const char* const suits[] = {"hearts", "diamonds", "clubs", "spades"}; // code order
-    return QString("%1 of %2").arg(ranks[GameEngine::CardRank(code) - 1],
-                                   suits[GameEngine::CardSuitNo(code) - 1]);
+    return QString("%1 of %2").arg(ranks[CardRank(code) - 1],
+                                   suits[CardSuitNo(code) - 1]);
 }
 
 struct Table {
@@ -68,17 +69,17 @@ struct Table {
         form.show();
         form.activateWindow();
     }
-    CardView* Cardz(int view) { return form.findChild<CardView*>(QString("Cardz%1").arg(view)); }
+    CardView* CardAt(int view) { return form.findChild<CardView*>(QString("Cardz%1").arg(view)); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&form, Qt::Key(key), modifiers);
     }
-    void Click(int view) { QTest::mouseClick(Cardz(view), Qt::LeftButton); }
+    void Click(int view) { QTest::mouseClick(CardAt(view), Qt::LeftButton); }
     // Deals and draws until a hand wins and its double-up is taken (a win comes long
     // before the money runs out; the bound keeps a fault from looping for ever).
     void IntoADoubleUp()
     {
-        for (int hand = 0; hand < 50 && !form.Controller().Game().InDouble; ++hand) {
+        for (int hand = 0; hand < 50 && !form.Controller().Game().State().inDouble; ++hand) {
             Key(Qt::Key_Space);
             boxes.answers = {QMessageBox::Yes};
             Key(Qt::Key_Space);
@@ -113,7 +114,7 @@ void BringTo(Table& table, Stage stage)
         break;
     case Stage::DoubleUp:
         table.IntoADoubleUp();
-        QVERIFY2(table.form.Controller().Game().InDouble, "no hand won in fifty");
+        QVERIFY2(table.form.Controller().Game().State().inDouble, "no hand won in fifty");
         break;
     }
 }
@@ -196,7 +197,7 @@ void KeysAndNamesTest::slotKeysPickDuringADoubleUp()
     table.boxes.answers = {QMessageBox::No};
     table.Key(Qt::Key_3);
     // The pick turned the third slot up and settled: lost, or won and the offer refused.
-    QVERIFY(!table.form.Controller().Game().InDouble);
+    QVERIFY(!table.form.Controller().Game().State().inDouble);
     QVERIFY(!table.form.Controller().Game().IsFaceDown(3));
     QVERIFY(!table.boxes.texts.isEmpty());
 }
@@ -217,10 +218,10 @@ void KeysAndNamesTest::deckKeysGiveTheDeckClick()
     Table table;
     const GameEngine& game = table.form.Controller().Game();
     table.Key(key, modifiers);
-    QVERIFY(game.InDraw);
-    QCOMPARE(game.Cash, 99);
+    QVERIFY(game.State().inDraw);
+    QCOMPARE(game.State().cash, 99);
     table.Key(key, modifiers);
-    QVERIFY(!game.InDraw);
+    QVERIFY(!game.State().inDraw);
 
     table.IntoADoubleUp();
     const TableState before = StateOf(table.form);
@@ -237,13 +238,13 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
     QVERIFY(StateOf(table.form) == fresh);
 
     const Strategy::DrawCounts counts;
-    const Strategy::PayoutSums sums(counts, Strategy::PayTable::OfTheGame());
+    const Strategy::PayoutSums sums(counts, PayTable::Classic());
     for (int hand = 0; hand < 5; ++hand) {
         table.Key(Qt::Key_Space);
         const Strategy::HoldValue best = Strategy::BestHold(sums, Strategy::DealtHandOf(game));
         table.Key(Qt::Key_H);
         for (int slot = 1; slot <= 5; ++slot) {
-            QCOMPARE(game.Held[slot], best.Holds(slot));
+            QCOMPARE(game.State().held[slot], best.Holds(slot));
             QCOMPARE(game.IsFaceDown(slot), !best.Holds(slot));
         }
         QVERIFY2(StateOf(table.form).status.startsWith(QString("Hint: keep ")),
@@ -286,17 +287,17 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
         if (Strategy::JudgeHold(tables.Sums(), game).GivesAway())
             break;
         table.Key(Qt::Key_Space);
-        QTRY_VERIFY(!game.InDraw && QApplication::activeModalWidget() == nullptr);
+        QTRY_VERIFY(!game.State().inDraw && QApplication::activeModalWidget() == nullptr);
     }
     const std::string question =
-        Strategy::TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game);
+        TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game.State());
     table.boxes.answers = {answer};
     table.boxes.texts.clear();
     table.Key(Qt::Key_Space);
     const bool asked = !table.boxes.texts.isEmpty() &&
                        table.boxes.texts.first() == QString::fromStdString(question).replace('\r', '\n');
     QCOMPARE(asked, trainer);
-    QCOMPARE(game.InDraw, trainer && answer == QMessageBox::No);
+    QCOMPARE(game.State().inDraw, trainer && answer == QMessageBox::No);
 }
 
 void KeysAndNamesTest::menuAndHelpKeys()
@@ -389,10 +390,10 @@ void KeysAndNamesTest::controlsHaveNames()
     Table table;
     const auto named = [&](const char* control) { return Spoken(table.form.findChild<QWidget*>(control)); };
     for (int slot = 1; slot <= 5; ++slot) {
-        QCOMPARE(Spoken(table.Cardz(slot)), QString("No card"));
-        QCOMPARE(Spoken(table.Cardz(slot), QAccessible::Description), table.Cardz(slot)->toolTip());
+        QCOMPARE(Spoken(table.CardAt(slot)), QString("No card"));
+        QCOMPARE(Spoken(table.CardAt(slot), QAccessible::Description), table.CardAt(slot)->toolTip());
     }
-    QCOMPARE(Spoken(table.Cardz(6)), QString("Deck"));
+    QCOMPARE(Spoken(table.CardAt(6)), QString("Deck"));
     // A new game shows its amounts without the dollar sign.
     QCOMPARE(named("CashLabel1"), QString("Cash: 100"));
     QCOMPARE(named("PayoutLabel1"), QString("Payout: 0"));
@@ -418,12 +419,12 @@ void KeysAndNamesTest::cardNamesFollowTheTable()
     table.Key(Qt::Key_Space);
     QCOMPARE(Spoken(table.form.findChild<QWidget*>("CashLabel1")), QString("Cash: $99"));
     for (int slot = 1; slot <= 5; ++slot)
-        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]) + ", held");
+        QCOMPARE(Spoken(table.CardAt(slot)), CardName(game.State().hand[slot]) + ", held");
     table.Key(Qt::Key_2);
-    QCOMPARE(Spoken(table.Cardz(2)), QString("Face down"));
+    QCOMPARE(Spoken(table.CardAt(2)), QString("Face down"));
     table.Key(Qt::Key_Space);
     for (int slot = 1; slot <= 5; ++slot) // no hold once the hand is drawn
-        QCOMPARE(Spoken(table.Cardz(slot)), CardName(game.Hand[slot]));
+        QCOMPARE(Spoken(table.CardAt(slot)), CardName(game.State().hand[slot]));
     for (int row = 1; row <= 9; ++row) {
         auto* label = table.form.findChild<QLabel*>(QString("Label%1").arg(row));
         const bool lit = label->palette().color(QPalette::WindowText) == QColor(255, 255, 0);

@@ -167,74 +167,79 @@ void SavedGameTest::lockedExecutableDirectoryKeepsTheGameInTheDataDirectory()
     SavedGameFixture f;
     WriteBytes(f.Path(), "[Game]\r\nCash=999\r\nBet=10\r\n");
     QVERIFY(f.SetDirWritable(false));
-    f.engine.Cash = 250;
-    f.engine.Bet = 5;
+    f.Adjust([](GameState& state) {
+        state.cash = 250;
+        state.bet = 5;
+    });
 
     SaveINIFile(f.engine, f.place);
     QCOMPARE(ReadBytes(DataDir() + "/Quintaro.ini"), QByteArray("[Game]\r\nCash=250\r\nBet=5\r\n"));
     QCOMPARE(ReadBytes(f.Path()), QByteArray("[Game]\r\nCash=999\r\nBet=10\r\n"));
 
-    f.engine.Cash = 3;
-    f.engine.Bet = 1;
+    f.Adjust([](GameState& state) {
+        state.cash = 3;
+        state.bet = 1;
+    });
     ReadINIFile(f.engine, f.place, f.checkItem);
-    QCOMPARE(f.engine.Cash, 250);
-    QCOMPARE(f.engine.Bet, 5);
+    QCOMPARE(f.engine.State().cash, 250);
+    QCOMPARE(f.engine.State().bet, 5);
 }
 
 void SavedGameTest::backupThenRestoreGivesTheSameCashAndBet()
 {
     SavedGameFixture f;
-    GameEngine& e = f.engine;
-    e.Cash = 250;
-    e.Bet = 5;
-    SaveINIFile(e, f.place);
+    const GameState& e = f.engine.State();
+    f.Adjust([](GameState& state) {
+        state.cash = 250;
+        state.bet = 5;
+    });
+    SaveINIFile(f.engine, f.place);
     QCOMPARE(ReadBytes(f.Path()), QByteArray("[Game]\r\nCash=250\r\nBet=5\r\n"));
 
     // A hand in play: the restore must leave it alone.
-    e.Cash = 3;
-    e.Bet = 1;
-    e.FillDeck();
-    e.ShuffleDeck();
-    e.DealHand();
-    e.InDraw = true;
-    e.GameStarted = true;
-    e.Payout = 40;
-    e.Held[2] = true;
-    const auto hand = e.Hand;
-    const auto deck = e.DeckCards;
-    const auto deckPos = e.DeckPos;
+    f.Adjust([](GameState& state) {
+        state.cash = 3;
+        state.bet = 1;
+    });
+    f.engine.DealOrDraw();
+    f.Adjust([](GameState& state) { state.payout = 40; });
+    const auto hand = e.hand;
+    const auto deck = f.engine.DeckInUse().Cards();
+    const auto deckPos = f.engine.DeckInUse().Position();
     f.table.calls.clear();
 
-    ReadINIFile(e, f.place, f.checkItem);
-    QCOMPARE(e.Cash, 250);
-    QCOMPARE(e.Bet, 5);
+    ReadINIFile(f.engine, f.place, f.checkItem);
+    QCOMPARE(e.cash, 250);
+    QCOMPARE(e.bet, 5);
     QCOMPARE(f.checkedItems, std::vector<int>{3});
     QCOMPARE(f.table.calls, (std::vector<std::string>{"Bet=Bet: $5", "Cash=250"}));
-    QVERIFY(e.Hand == hand && e.DeckCards == deck);
-    QCOMPARE(e.DeckPos, deckPos);
-    QVERIFY(e.InDraw && e.GameStarted && !e.InDouble && e.Held[2]);
-    QCOMPARE(e.Payout, 40);
+    QVERIFY(e.hand == hand && f.engine.DeckInUse().Cards() == deck);
+    QCOMPARE(f.engine.DeckInUse().Position(), deckPos);
+    QVERIFY(e.inDraw && e.gameStarted && !e.inDouble && e.held[2]);
+    QCOMPARE(e.payout, 40);
 
     // Restoring again gives the same.
-    ReadINIFile(e, f.place, f.checkItem);
+    ReadINIFile(f.engine, f.place, f.checkItem);
     QCOMPARE(f.table.calls.size(), std::size_t{4});
-    QCOMPARE(e.Cash, 250);
+    QCOMPARE(e.cash, 250);
 }
 
 void SavedGameTest::backupKeepsTheRestOfTheFile()
 {
     SavedGameFixture f;
     WriteBytes(f.Path(), SharedFile);
-    f.engine.Cash = -20;
-    f.engine.Bet = 10;
+    f.Adjust([](GameState& state) {
+        state.cash = -20;
+        state.bet = 10;
+    });
     f.table.calls.clear();
     SaveINIFile(f.engine, f.place);
 
     QByteArray expected = SharedFile;
     expected.replace("BET = 2\r\n", "BET = 10\r\n").replace("cash=75\n", "cash=-20\n");
     QCOMPARE(ReadBytes(f.Path()), expected);
-    QCOMPARE(f.engine.Cash, -20);
-    QCOMPARE(f.engine.Bet, 10);
+    QCOMPARE(f.engine.State().cash, -20);
+    QCOMPARE(f.engine.State().bet, 10);
     QVERIFY(f.table.calls.empty());
 }
 
@@ -277,14 +282,16 @@ void SavedGameTest::restoreTakesTheStoredValues()
     SavedGameFixture f;
     if (!file.isEmpty())
         WriteBytes(f.Path(), file);
-    f.engine.Bet = 5;
-    f.engine.Cash = 12;
+    f.Adjust([](GameState& state) {
+        state.bet = 5;
+        state.cash = 12;
+    });
     f.table.calls.clear();
 
     ReadINIFile(f.engine, f.place, f.checkItem);
-    QCOMPARE(f.engine.Bet, bet);
+    QCOMPARE(f.engine.State().bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
-    QCOMPARE(f.engine.Cash, cash);
+    QCOMPARE(f.engine.State().cash, cash);
     QCOMPARE(f.table.calls, (std::vector<std::string>{"Bet=" + betLabel.toStdString(),
                                                        "Cash=" + cashLabel.toStdString()}));
     // A restore never writes the file.
@@ -331,14 +338,16 @@ void SavedGameTest::restoreStopsAtABadValue()
 
     SavedGameFixture f;
     WriteBytes(f.Path(), file);
-    f.engine.Bet = 5;
-    f.engine.Cash = 12;
+    f.Adjust([](GameState& state) {
+        state.bet = 5;
+        state.cash = 12;
+    });
     f.table.calls.clear();
 
     QCOMPARE(f.Failure([&] { ReadINIFile(f.engine, f.place, f.checkItem); }), message);
-    QCOMPARE(f.engine.Bet, bet);
+    QCOMPARE(f.engine.State().bet, bet);
     QCOMPARE(f.checkedItems, item == 0 ? std::vector<int>{} : std::vector<int>{item});
-    QCOMPARE(f.engine.Cash, 12);
+    QCOMPARE(f.engine.State().cash, 12);
     std::vector<std::string> expected;
     for (const QString& call : calls)
         expected.push_back(call.toStdString());
@@ -368,8 +377,10 @@ void SavedGameTest::backupRefused()
         f.place.ExeDir = watched.toStdString() + "/";
         WriteBytes(DataDir(), SharedFile);
     }
-    f.engine.Cash = 250;
-    f.engine.Bet = 2;
+    f.Adjust([](GameState& state) {
+        state.cash = 250;
+        state.bet = 2;
+    });
     f.table.calls.clear();
 
     const QString path = readOnlyFile ? f.Path() : DataDir() + "/Quintaro.ini";
@@ -378,16 +389,18 @@ void SavedGameTest::backupRefused()
     if (!readOnlyFile)
         QCOMPARE(ReadBytes(DataDir()), SharedFile);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
-    QCOMPARE(f.engine.Cash, 250);
-    QCOMPARE(f.engine.Bet, 2);
+    QCOMPARE(f.engine.State().cash, 250);
+    QCOMPARE(f.engine.State().bet, 2);
     QVERIFY(f.table.calls.empty());
 }
 
 void SavedGameTest::backupStopsAtTheFailingWrite()
 {
     EngineFixture f;
-    f.engine.Cash = 250;
-    f.engine.Bet = 2;
+    f.Adjust([](GameState& state) {
+        state.cash = 250;
+        state.bet = 2;
+    });
 
     RefusingProfile refusesCash("Cash");
     QVERIFY_THROWS_EXCEPTION(PlatformError, SaveINIFile(f.engine, refusesCash));

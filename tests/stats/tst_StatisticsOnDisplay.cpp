@@ -62,9 +62,9 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
                 QTest::keyClick(&form, Qt::Key(Qt::Key_1 + (hand + 2) % 5));
         }
         QTest::keyClick(&form, Qt::Key_Space);
-        for (int pick = 0; form.Controller().Game().InDouble && pick < 20; ++pick)
+        for (int pick = 0; form.Controller().Game().State().inDouble && pick < 20; ++pick)
             QTest::keyClick(&form, Qt::Key_2);
-        QVERIFY(!form.Controller().Game().InDouble);
+        QVERIFY(!form.Controller().Game().State().inDouble);
     }
 
     const PlayFigures& played = form.Controller().Session().Figures();
@@ -74,7 +74,7 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     QVERIFY(played.bestHolds >= hands / 2);
     QVERIFY(played.otherHolds > 0 && played.givenAway > 0);
     QVERIFY(played.doubleUpsTaken > 0);
-    QCOMPARE(played.Net(), std::int64_t{form.Controller().Game().Cash} - 100);
+    QCOMPARE(played.Net(), std::int64_t{form.Controller().Game().State().cash} - 100);
     const auto* table = window.findChild<QTableView*>("StatisticsTable");
     QCOMPARE(table->model()->index(0, 0).data().toString(), QString::number(hands));
     // One point every two hands, since 300 would pass the chart's points.

@@ -113,8 +113,9 @@ void StatisticsWindowTest::handsAreKeptForTheSessionAndTheLifetime()
         QCOMPARE(Cell(*window, "Hands played", 0), QString("5"));
         QCOMPARE(Cell(*window, "Hands played", 1), QString("5"));
         QCOMPARE(Cell(*window, "Staked", 0), QString("$5"));
+        const std::int32_t cash = first.Controller().Game().State().cash;
         QCOMPARE(Cell(*window, "Net", 0),
-                 (first.Controller().Game().Cash >= 100 ? "$" : "-$") + QString::number(std::abs(first.Controller().Game().Cash - 100)));
+                 (cash >= 100 ? "$" : "-$") + QString::number(std::abs(cash - 100)));
         QVERIFY(FiguresOnDisk() == first.Controller().Lifetime()); // written after each hand
         QCOMPARE(first.Controller().Lifetime().hands, 5);
         // A hand dealt but not drawn is not a played hand yet.
@@ -233,7 +234,7 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     QVERIFY(!form.Controller().TrainerOn());
     QVERIFY(QFile::exists(StatisticsPath() + ".damaged"));
     QTest::keyClick(&form, Qt::Key_Space);
-    QVERIFY(form.Controller().Game().InDraw);
+    QVERIFY(form.Controller().Game().State().inDraw);
     form.Menus().trainer->trigger(); // a sound file again
     TableWindow next;
     QVERIFY(next.Controller().TrainerOn());
@@ -261,7 +262,7 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     QCOMPARE(line->toolTip(), "The statistics cannot be saved in "
                                   + QFileInfo(StatisticsPath()).absolutePath() + ".");
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
-    QVERIFY(form.Controller().Game().InDraw);
+    QVERIFY(form.Controller().Game().State().inDraw);
     form.Menus().trainer->trigger();
     QVERIFY(StatusText(form) != said); // not said again
 }
@@ -283,7 +284,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     // comes once the hand has ended.
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Space);
-    QCOMPARE(form.Controller().Game().Payout, 0);
+    QCOMPARE(form.Controller().Game().State().payout, 0);
     QCOMPARE(form.Controller().Session().Figures().hands, 2);
     const QString said = StatusText(form);
     QVERIFY2(said.startsWith("The statistics cannot be saved in "), qPrintable(said));

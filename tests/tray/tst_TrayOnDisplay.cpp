@@ -220,13 +220,13 @@ void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand()
     if (byWindowSystem && !WindowManagerRuns())
         QSKIP("only a window manager minimizes a window of its own accord");
     // A hand between the deal and the draw.
-    if (!form_->Controller().Game().InDraw) {
+    if (!form_->Controller().Game().State().inDraw) {
         MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
         Xdotool({"click", "1"});
     }
-    QTRY_VERIFY(form_->Controller().Game().InDraw);
-    const auto hand = form_->Controller().Game().Hand;
-    const auto cash = form_->Controller().Game().Cash;
+    QTRY_VERIFY(form_->Controller().Game().State().inDraw);
+    const auto hand = form_->Controller().Game().State().hand;
+    const auto cash = form_->Controller().Game().State().cash;
 
     if (byWindowSystem)
         Xdotool({"windowminimize", QString::number(form_->winId())}); // ICCCM's iconify request
@@ -235,9 +235,9 @@ void TrayOnDisplayTest::minimizeHidesAndAClickBringsBackTheSameHand()
     ExpectHidden();
     ClickTheIcon();
     ExpectOnView();
-    QVERIFY(form_->Controller().Game().InDraw);
-    QCOMPARE(form_->Controller().Game().Hand, hand);
-    QCOMPARE(form_->Controller().Game().Cash, cash);
+    QVERIFY(form_->Controller().Game().State().inDraw);
+    QCOMPARE(form_->Controller().Game().State().hand, hand);
+    QCOMPARE(form_->Controller().Game().State().cash, cash);
 }
 
 void TrayOnDisplayTest::clicksOnTheIcon_data()
@@ -296,9 +296,9 @@ void TrayOnDisplayTest::statisticsWindowComesBackBehindTheTable()
     Screenshot("statistics-back-from-the-tray.png", QRect(0, 0, 1024, 768));
     // Space reaches the table: the hand in play is drawn, or the next one dealt.
     BoxAnswerer boxes(form_.get());
-    const bool inDraw = form_->Controller().Game().InDraw;
+    const bool inDraw = form_->Controller().Game().State().inDraw;
     Xdotool({"key", "space"});
-    QTRY_VERIFY(form_->Controller().Game().InDraw != inDraw && !form_->Controller().Game().InDouble);
+    QTRY_VERIFY(form_->Controller().Game().State().inDraw != inDraw && !form_->Controller().Game().State().inDouble);
     window.close();
 }
 
@@ -338,10 +338,10 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     const QString iniPath = dataDir_.filePath(SavedGamePlace::IniFileName);
     QFile::remove(iniPath);
     if (tag == "New") {
-        if (!game.InDraw)
+        if (!game.State().inDraw)
             form_->Controller().DealOrDraw(); // a hand in play, the stake taken
-        QVERIFY(game.InDraw);
-        QVERIFY(game.Cash < 100);
+        QVERIFY(game.State().inDraw);
+        QVERIFY(game.State().cash < 100);
     } else if (tag == "Restore Game") {
         QFile file(iniPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -384,17 +384,17 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     QVERIFY(!Mapped(*form_));
 
     if (tag == "New") {
-        QVERIFY(!game.InDraw);
-        QCOMPARE(game.Cash, 100);
+        QVERIFY(!game.State().inDraw);
+        QCOMPARE(game.State().cash, 100);
     } else if (tag == "Restore Game") {
-        QCOMPARE(game.Cash, 250);
-        QCOMPARE(game.Bet, 5);
+        QCOMPARE(game.State().cash, 250);
+        QCOMPARE(game.State().bet, 5);
     } else if (tag == "Backup Game") {
         QFile file(iniPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(QByteArray("Cash=") + QByteArray::number(game.Cash)));
+        QVERIFY(file.readAll().contains("Cash=" + QByteArray::number(game.State().cash)));
     } else if (tag == "Deck Picture") {
-        QCOMPARE(game.DeckBack, CardBack::Fishes1);
+        QCOMPARE(game.State().deckBack, CardBack::Fishes1);
     } else if (tag == "About") {
         QTRY_VERIFY(boxOpenedOverHiddenWindow);
     }
@@ -404,8 +404,8 @@ void TrayOnDisplayTest::menuCommandsActOnTheHiddenWindow()
     // What the commands changed shows at once.
     // (New and Restore write the bare number, the game's other steps a dollar sign first.)
     const auto* cash = form_->findChild<QLabel*>("CashLabel1");
-    QVERIFY(cash->text() == QString::number(game.Cash)
-            || cash->text() == QString("$%1").arg(game.Cash));
+    QVERIFY(cash->text() == QString::number(game.State().cash)
+            || cash->text() == QString("$%1").arg(game.State().cash));
 }
 
 int main(int argc, char* argv[])

@@ -5,7 +5,7 @@
 #include "PlayRecorder.h"
 #include "RecordingTable.h"
 #include "TableController.h"
-#include "Trainer.h"
+#include "HoldVerdict.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -43,8 +43,8 @@ void TableControllerTest::startsAtTheStartStateAndSaysNothing()
     QSignalSpy notices(&controller, &TableController::NoticeRaised);
     controller.Start();
     QCOMPARE(table.cash, "100");
-    QCOMPARE(controller.Game().Cash, 100);
-    QCOMPARE(controller.Game().Bet, 1);
+    QCOMPARE(controller.Game().State().cash, 100);
+    QCOMPARE(controller.Game().State().bet, 1);
     QVERIFY(!controller.TrainerOn());
     QCOMPARE(notices.count(), 0);
     QVERIFY(QString::fromStdString(controller.SavedGame().ExeDir).endsWith('/'));
@@ -54,7 +54,7 @@ void TableControllerTest::DealAHandWorthHolding(TableController& controller, Rec
 {
     for (int hand = 0; hand < 100; ++hand) {
         controller.DealOrDraw();
-        QVERIFY(controller.Game().InDraw);
+        QVERIFY(controller.Game().State().inDraw);
         for (int slot = 1; slot <= 5; ++slot)
             controller.ChooseCard(slot); // every card face down: replaced at the draw
         if (Strategy::JudgeHold(controller.Analysis().Sums(), controller.Game()).GivesAway())
@@ -93,7 +93,7 @@ void TableControllerTest::theTrainerQuestionsAHoldThatGivesMoneyAway()
     table.boxes.clear();
     table.answers = {answer, BoxAnswer::No};
     controller.DealOrDraw();
-    QCOMPARE(!controller.Game().InDraw, drawn);
+    QCOMPARE(!controller.Game().State().inDraw, drawn);
     const bool asked = !table.boxes.empty() && table.boxes.front().starts_with("?Your hold is worth ");
     QCOMPARE(asked, trainer);
 }
@@ -127,7 +127,7 @@ void TableControllerTest::backupAndRestoreKeepTheStake()
     controller.BackUpGame();
     controller.ChooseStake(2);
     controller.RestoreGame();
-    QCOMPARE(controller.Game().Bet, 5);
+    QCOMPARE(controller.Game().State().bet, 5);
     QCOMPARE(table.bet, "Bet: $5");
     QCOMPARE(restored.count(), 1);
     QCOMPARE(restored.front().front().toInt(), 5);

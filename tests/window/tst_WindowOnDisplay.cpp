@@ -391,21 +391,21 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
     case DoubleClicked::IdleDeck:
         MoveMouseTo(form_->mapToGlobal(deck));
         Xdotool(doubleClick);
-        QTRY_VERIFY(game.InDraw);
+        QTRY_VERIFY(game.State().inDraw);
         QTest::qWait(200);
-        QVERIFY(game.InDraw);
-        QCOMPARE(game.Cash, 99);
+        QVERIFY(game.State().inDraw);
+        QCOMPARE(game.State().cash, 99);
         QCOMPARE(status->text(), QString(GameTexts::ClickToChange));
         break;
     case DoubleClicked::DealtDeck:
         table.DealOrDraw();
         MoveMouseTo(form_->mapToGlobal(deck));
         Xdotool(doubleClick);
-        QTRY_VERIFY(!game.InDraw);
+        QTRY_VERIFY(!game.State().inDraw);
         QTest::qWait(200);
         // Drawn once: no second deal has taken another stake (a win is collected).
-        QVERIFY(!game.InDraw);
-        QVERIFY(game.Cash == 99 || game.Cash >= 101);
+        QVERIFY(!game.State().inDraw);
+        QVERIFY(game.State().cash == 99 || game.State().cash >= 101);
         break;
     case DoubleClicked::DealtCard:
         table.DealOrDraw();
@@ -414,16 +414,16 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         QTRY_VERIFY(game.IsFaceDown(3));
         QTest::qWait(200);
         QVERIFY(game.IsFaceDown(3));
-        QVERIFY(!game.Held[3]);
+        QVERIFY(!game.State().held[3]);
         break;
     case DoubleClicked::DoubleUpPick:
         // A win taken into the double-up; a won pick is offered again, and taken.
-        for (int hand = 0; hand < 50 && !game.InDouble; ++hand) {
+        for (int hand = 0; hand < 50 && !game.State().inDouble; ++hand) {
             boxes.answers = {QMessageBox::Yes};
             table.DealOrDraw();
             table.DealOrDraw();
         }
-        QVERIFY2(game.InDouble, "no hand won in fifty");
+        QVERIFY2(game.State().inDouble, "no hand won in fifty");
         boxes.texts.clear();
         boxes.answers = {QMessageBox::Yes};
         MoveMouseTo(form_->mapToGlobal(secondCard));
@@ -455,7 +455,7 @@ void WindowOnDisplayTest::aDealDisablesTheBetButton()
     MoveMouseTo(form_->mapToGlobal(QPoint(50, 200)));
     Xdotool({"click", "1"});
     QTRY_COMPARE(ShownCursor(), QString("PCHANGE")); // the deck now draws
-    QTRY_VERIFY(form_->Controller().Game().InDraw);
+    QTRY_VERIFY(form_->Controller().Game().State().inDraw);
     MoveMouseTo(form_->mapToGlobal(QPoint(200, 90)));
     QTRY_COMPARE(ShownCursor(), QString("PHAND"));
     MoveMouseTo({5, 5});
@@ -474,7 +474,7 @@ void WindowOnDisplayTest::aDealDisablesTheBetButton()
     QTest::qWait(100);
     QCOMPARE(OnScreen(geometry), disabled);
     Xdotool({"mouseup", "1"});
-    QVERIFY(form_->Controller().Game().InDraw);
+    QVERIFY(form_->Controller().Game().State().inDraw);
 }
 
 int main(int argc, char* argv[])

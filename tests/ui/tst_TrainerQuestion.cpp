@@ -3,7 +3,8 @@
 #include "CardNotation.h"
 #include "EngineFixture.h"
 
-#include "Trainer.h"
+#include "AnalysisTables.h"
+#include "TrainerQuestion.h"
 
 #include <QtTest>
 
@@ -22,7 +23,7 @@ void DealAndDiscard(StackedFixture& f, const QString& deal, int stake, const QSt
 
 Q_DECLARE_METATYPE(BoxAnswer)
 
-class TrainerTest : public QObject {
+class TrainerQuestionTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +38,7 @@ private:
     Strategy::AnalysisTables tables_;
 };
 
-void TrainerTest::questionsOnlyAHoldWorthLess_data()
+void TrainerQuestionTest::questionsOnlyAHoldWorthLess_data()
 {
     QTest::addColumn<QString>("deal");
     QTest::addColumn<int>("stake");
@@ -59,7 +60,7 @@ void TrainerTest::questionsOnlyAHoldWorthLess_data()
     QTest::newRow("a tie with the best hold") << "AH AS AD AC 2C" << 1 << "" << QString();
 }
 
-void TrainerTest::questionsOnlyAHoldWorthLess()
+void TrainerQuestionTest::questionsOnlyAHoldWorthLess()
 {
     QFETCH(QString, deal);
     QFETCH(int, stake);
@@ -68,7 +69,7 @@ void TrainerTest::questionsOnlyAHoldWorthLess()
     StackedFixture f;
     DealAndDiscard(f, deal, stake, discards);
     f.table.answers = {BoxAnswer::No};
-    const bool draws = Strategy::ConfirmDraw(tables_, f.engine, f.table);
+    const bool draws = ConfirmDraw(tables_.Sums(), f.engine, f.table);
     QCOMPARE(draws, question.isEmpty());
     QStringList boxes;
     for (const std::string& box : f.table.boxes)
@@ -76,40 +77,41 @@ void TrainerTest::questionsOnlyAHoldWorthLess()
     QCOMPARE(boxes, question.isEmpty() ? QStringList() : QStringList{"?" + question});
 }
 
-void TrainerTest::yesDrawsAndNoGoesBackToTheHold_data()
+void TrainerQuestionTest::yesDrawsAndNoGoesBackToTheHold_data()
 {
     QTest::addColumn<BoxAnswer>("answer");
     QTest::newRow("yes") << BoxAnswer::Yes;
     QTest::newRow("no") << BoxAnswer::No;
 }
 
-void TrainerTest::yesDrawsAndNoGoesBackToTheHold()
+void TrainerQuestionTest::yesDrawsAndNoGoesBackToTheHold()
 {
     QFETCH(BoxAnswer, answer);
     StackedFixture f;
     DealAndDiscard(f, "JH 5C JD 8S KH", 1, "1 3");
     f.table.answers = {answer};
-    QCOMPARE(Strategy::ConfirmDraw(tables_, f.engine, f.table), answer == BoxAnswer::Yes);
+    QCOMPARE(ConfirmDraw(tables_.Sums(), f.engine, f.table), answer == BoxAnswer::Yes);
     QCOMPARE(f.table.boxes.size(), std::size_t(1));
     // The check changes nothing on the table: the hold is the player's until the draw.
-    QVERIFY(f.engine.InDraw);
-    QVERIFY(!f.engine.Held[1] && f.engine.Held[2] && !f.engine.Held[3]);
+    QVERIFY(f.engine.State().inDraw);
+    const auto& held = f.engine.State().held;
+    QVERIFY(!held[1] && held[2] && !held[3]);
 }
 
-void TrainerTest::asksNothingOutsideTheDraw()
+void TrainerQuestionTest::asksNothingOutsideTheDraw()
 {
     StackedFixture f;
-    QVERIFY(Strategy::ConfirmDraw(tables_, f.engine, f.table)); // before the first deal
+    QVERIFY(ConfirmDraw(tables_.Sums(), f.engine, f.table)); // before the first deal
     QVERIFY(f.table.boxes.empty());
 }
 
-void TrainerTest::namesTheCardsByRankAndSuit()
+void TrainerQuestionTest::namesTheCardsByRankAndSuit()
 {
-    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("AH"))), QString("A\u2665"));
-    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("TD"))), QString("10\u2666"));
-    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("QC"))), QString("Q\u2663"));
-    QCOMPARE(QString::fromStdString(Strategy::CardShortName(CodeOf("KS"))), QString("K\u2660"));
+    QCOMPARE(QString::fromStdString(CardShortName(CodeOf("AH"))), QString("A\u2665"));
+    QCOMPARE(QString::fromStdString(CardShortName(CodeOf("TD"))), QString("10\u2666"));
+    QCOMPARE(QString::fromStdString(CardShortName(CodeOf("QC"))), QString("Q\u2663"));
+    QCOMPARE(QString::fromStdString(CardShortName(CodeOf("KS"))), QString("K\u2660"));
 }
 
-QTEST_GUILESS_MAIN(TrainerTest)
-#include "tst_Trainer.moc"
+QTEST_GUILESS_MAIN(TrainerQuestionTest)
+#include "tst_TrainerQuestion.moc"

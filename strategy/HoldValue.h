@@ -4,7 +4,9 @@
 
 #include "CardIndex.h"
 #include "DrawCounts.h"
+#include "GameEngine.h"
 #include "PayTable.h"
+#include "PayoutSums.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +33,8 @@ using DealtHand = std::array<CardCode, HandSize>; // slots 1..5
 // The five cards on the game's table, slot 1 first.
 inline DealtHand DealtHandOf(const GameEngine& game)
 {
-    return {game.Hand[1], game.Hand[2], game.Hand[3], game.Hand[4], game.Hand[5]};
+    const HandCards& hand = game.State().hand;
+    return {hand[1], hand[2], hand[3], hand[4], hand[5]};
 }
 
 // The 32 holds of `hand` (five distinct codes), best first.

@@ -3,7 +3,8 @@
 #include "CardNotation.h"
 #include "EngineFixture.h"
 
-#include "HoldHint.h"
+#include "AnalysisTables.h"
+#include "BestHoldHint.h"
 
 #include <QtTest>
 
@@ -12,7 +13,7 @@ QString HeldPattern(const GameEngine& engine) // "H-H--": slots 1 and 3 held
 {
     QString pattern;
     for (int slot = 1; slot <= 5; ++slot)
-        pattern += engine.Held[slot] ? 'H' : '-';
+        pattern += engine.State().held[slot] ? 'H' : '-';
     return pattern;
 }
 
@@ -20,12 +21,12 @@ QString FaceDownPattern(const RecordingTable& table) // "-D-DD": slots 2, 4 and 
 {
     QString pattern;
     for (int slot = 1; slot <= 5; ++slot)
-        pattern += table.cardz[slot].showDeck ? 'D' : '-';
+        pattern += table.cards[slot].showsBack ? 'D' : '-';
     return pattern;
 }
 } // namespace
 
-class HoldHintTest : public QObject {
+class BestHoldHintTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +37,7 @@ private slots:
     void doesNothingOutsideTheDraw();
 };
 
-void HoldHintTest::turnsTheTableToTheBestHold_data()
+void BestHoldHintTest::turnsTheTableToTheBestHold_data()
 {
     QTest::addColumn<QString>("deal");
     QTest::addColumn<QString>("held");
@@ -51,7 +52,7 @@ void HoldHintTest::turnsTheTableToTheBestHold_data()
                                            << "Hint: keep no cards, expected return $0.73 per $1";
 }
 
-void HoldHintTest::turnsTheTableToTheBestHold()
+void BestHoldHintTest::turnsTheTableToTheBestHold()
 {
     QFETCH(QString, deal);
     QFETCH(QString, held);
@@ -59,64 +60,60 @@ void HoldHintTest::turnsTheTableToTheBestHold()
     StackedFixture f;
     f.StackDeal(CodesOf(deal));
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDraw);
+    QVERIFY(f.engine.State().inDraw);
 
     Strategy::AnalysisTables tables;
-    Strategy::HoldHint hint(tables);
-    QVERIFY(hint.Show(f.engine, f.table));
+    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), held);
     QString faceDown = held;
     faceDown.replace('-', 'D').replace('H', '-');
     QCOMPARE(FaceDownPattern(f.table), faceDown);
     QCOMPARE(QString::fromStdString(f.table.status), status);
-    QVERIFY(f.engine.InDraw); // the player still draws
+    QVERIFY(f.engine.State().inDraw); // the player still draws
     QVERIFY(f.table.boxes.empty());
 }
 
-void HoldHintTest::playerCanStillChangeTheHold()
+void BestHoldHintTest::playerCanStillChangeTheHold()
 {
     StackedFixture f;
     f.StackDeal(CodesOf("JH 5C JD 8S KH"));
     f.engine.DealOrDraw();
     Strategy::AnalysisTables tables;
-    Strategy::HoldHint hint(tables);
-    QVERIFY(hint.Show(f.engine, f.table));
+    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
     f.engine.ChooseCard(5); // keep the king too
     QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
-    QVERIFY(hint.Show(f.engine, f.table)); // and ask again
+    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table)); // and ask again
     QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
     f.engine.DealOrDraw();
-    QVERIFY(!f.engine.InDraw);
-    QCOMPARE(f.engine.Hand[1], CodeOf("JH"));
-    QCOMPARE(f.engine.Hand[3], CodeOf("JD"));
+    QVERIFY(!f.engine.State().inDraw);
+    QCOMPARE(f.engine.State().hand[1], CodeOf("JH"));
+    QCOMPARE(f.engine.State().hand[3], CodeOf("JD"));
 }
 
-void HoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
+void BestHoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
 {
     // With no money left, Yes starts a new game whose first hand lies face down, held.
     StackedFixture f;
-    f.engine.Cash = 0;
+    f.Adjust([](GameState& state) { state.cash = 0; });
     f.table.answers = {BoxAnswer::Yes};
     f.StackDeal(CodesOf("TS JS QS KS 4H"));
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDraw);
+    QVERIFY(f.engine.State().inDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
     Strategy::AnalysisTables tables;
-    Strategy::HoldHint hint(tables);
-    QVERIFY(hint.Show(f.engine, f.table));
+    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), QString("HHHH-"));
     QCOMPARE(FaceDownPattern(f.table), QString("----D"));
 }
 
-void HoldHintTest::doesNothingOutsideTheDraw()
+void BestHoldHintTest::doesNothingOutsideTheDraw()
 {
     StackedFixture f;
     Strategy::AnalysisTables tables;
-    Strategy::HoldHint hint(tables);
     const auto unchanged = [&](const char* when) {
         const std::size_t calls = f.table.calls.size();
         const QString held = HeldPattern(f.engine);
-        QVERIFY2(!hint.Show(f.engine, f.table), when);
+        QVERIFY2(!ShowBestHold(tables.Sums(), f.engine, f.table), when);
         QVERIFY2(f.table.calls.size() == calls, when);
         QVERIFY2(HeldPattern(f.engine) == held, when);
     };
@@ -125,13 +122,13 @@ void HoldHintTest::doesNothingOutsideTheDraw()
     f.engine.DealOrDraw();
     f.table.answers = {BoxAnswer::Yes}; // the royal wins: take the double-up
     f.engine.DealOrDraw();
-    QVERIFY(f.engine.InDouble);
+    QVERIFY(f.engine.State().inDouble);
     unchanged("during the double-up");
     f.table.answers = {BoxAnswer::No};
     f.engine.ChooseCard(2);
-    QVERIFY(!f.engine.InDouble && !f.engine.InDraw);
+    QVERIFY(!f.engine.State().inDouble && !f.engine.State().inDraw);
     unchanged("after the hand");
 }
 
-QTEST_GUILESS_MAIN(HoldHintTest)
-#include "tst_HoldHint.moc"
+QTEST_GUILESS_MAIN(BestHoldHintTest)
+#include "tst_BestHoldHint.moc"

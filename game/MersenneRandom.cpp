@@ -1,13 +1,4 @@
-#include "Randomness.h"
-
-#include <chrono>
-
-std::uint64_t SystemClock::Now()
-{
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
-}
+#include "MersenneRandom.h"
 
 void MersenneRandom::Seed(std::uint64_t seed) { engine_.seed(seed); }
 double MersenneRandom::NextReal() { return ToUnitReal(engine_()); }

@@ -1,4 +1,4 @@
-#include "HoldValues.h"
+#include "HoldValue.h"
 
 #include "Binomial.h"
 
@@ -43,39 +43,43 @@ bool Beats(std::int64_t payoutA, int heldA, unsigned slotsA,
 struct DealSets {
     std::array<unsigned, AllSets> slotMask{}; // bit s - 1: slot s
     std::array<std::int32_t, AllSets> key{};
-
-    DealSets(const DrawCounts& counts, const DealtHand& hand)
-    {
-        std::array<int, HandSize> index{};
-        for (std::size_t i = 0; i < HandSize; ++i)
-            index[i] = CardIndexOf(hand[i]);
-        std::array<int, HandSize> slotOf{}; // 0-based, by position in ascending order
-        std::iota(slotOf.begin(), slotOf.end(), 0);
-        std::sort(slotOf.begin(), slotOf.end(),
-                  [&](int x, int y) { return index[std::size_t(x)] < index[std::size_t(y)]; });
-        std::array<int, HandSize> sorted{};
-        for (std::size_t i = 0; i < HandSize; ++i)
-            sorted[i] = index[std::size_t(slotOf[i])];
-
-        for (unsigned set = 1; set < AllSets; ++set) {
-            const int highest = std::bit_width(set) - 1;
-            const unsigned rest = set & ~(1u << highest);
-            slotMask[set] = slotMask[rest] | (1u << slotOf[std::size_t(highest)]);
-            key[set] = SetSize[set] == HandSize
-                ? counts.SetKey(sorted.data(), HandSize)
-                : std::int32_t(key[rest] + Choose(sorted[std::size_t(highest)], SetSize[set]));
-        }
-    }
-
-    HoldValue Hold(unsigned set) const
-    {
-        HoldValue hold;
-        hold.slotMask = slotMask[set];
-        hold.held = SetSize[set];
-        hold.draws = Draws(hold.held);
-        return hold;
-    }
 };
+
+DealSets SetsOf(const DrawCounts& counts, const DealtHand& hand)
+{
+    DealSets sets;
+    auto& [slotMask, key] = sets;
+    std::array<int, HandSize> index{};
+    for (std::size_t i = 0; i < HandSize; ++i)
+        index[i] = CardIndexOf(hand[i]);
+    std::array<int, HandSize> slotOf{}; // 0-based, by position in ascending order
+    std::iota(slotOf.begin(), slotOf.end(), 0);
+    std::sort(slotOf.begin(), slotOf.end(),
+              [&](int x, int y) { return index[std::size_t(x)] < index[std::size_t(y)]; });
+    std::array<int, HandSize> sorted{};
+    for (std::size_t i = 0; i < HandSize; ++i)
+        sorted[i] = index[std::size_t(slotOf[i])];
+
+    for (unsigned set = 1; set < AllSets; ++set) {
+        const int highest = std::bit_width(set) - 1;
+        const unsigned rest = set & ~(1u << highest);
+        slotMask[set] = slotMask[rest] | (1u << slotOf[std::size_t(highest)]);
+        key[set] = SetSize[set] == HandSize
+            ? counts.SetKey(sorted.data(), HandSize)
+            : std::int32_t(key[rest] + Choose(sorted[std::size_t(highest)], SetSize[set]));
+    }
+    return sets;
+}
+
+// The hold of one set, not valued yet.
+HoldValue HoldOf(const DealSets& sets, unsigned set)
+{
+    HoldValue hold;
+    hold.slotMask = sets.slotMask[set];
+    hold.held = SetSize[set];
+    hold.draws = Draws(hold.held);
+    return hold;
+}
 
 // The draws after holding a set K end in the hands that contain K and none of the
 // discards: by inclusion and exclusion, the hands containing K, less those containing K
@@ -117,7 +121,7 @@ bool IsBetterHold(const HoldValue& a, const HoldValue& b)
 std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& payTable,
                                      const DealtHand& hand)
 {
-    const DealSets sets(counts, hand);
+    const DealSets sets = SetsOf(counts, hand);
     std::array<CategoryCounts, AllSets> hands{};
     for (unsigned set = 0; set < AllSets; ++set)
         hands[set] = counts.OfSet(SetSize[set], sets.key[set]);
@@ -128,7 +132,7 @@ std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& p
 
     std::array<HoldValue, AllSets> holds{};
     for (unsigned set = 0; set < AllSets; ++set) {
-        holds[set] = sets.Hold(set);
+        holds[set] = HoldOf(sets, set);
         holds[set].finalHands = hands[set];
         for (std::size_t category = 0; category < Categories; ++category)
             holds[set].totalPayout += hands[set][category] * payTable.multiplier[category];
@@ -152,7 +156,7 @@ std::array<std::int64_t, AllSets> PayoutsOfHolds(const PayoutSums& sums, const D
 HoldValue ValueOf(const PayoutSums& sums, const DealSets& sets,
                   const std::array<std::int64_t, AllSets>& payouts, unsigned set)
 {
-    HoldValue hold = sets.Hold(set);
+    HoldValue hold = HoldOf(sets, set);
     hold.totalPayout = payouts[set];
     hold.finalHands = FinalHands(sums.Counts(), sets, set);
     return hold;
@@ -163,7 +167,7 @@ HoldValue ValueOf(const PayoutSums& sums, const DealSets& sets,
 HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
 {
     // Choose on payouts alone, then count the final hands of the chosen hold.
-    const DealSets sets(sums.Counts(), hand);
+    const DealSets sets = SetsOf(sums.Counts(), hand);
     const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
     unsigned bestSet = 0;
     for (unsigned set = 1; set < AllSets; ++set)
@@ -175,7 +179,7 @@ HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
 
 HoldValue ValueHold(const PayoutSums& sums, const DealtHand& hand, unsigned slotMask)
 {
-    const DealSets sets(sums.Counts(), hand);
+    const DealSets sets = SetsOf(sums.Counts(), hand);
     const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
     unsigned set = 0;
     while (sets.slotMask[set] != (slotMask & (AllSets - 1)))

@@ -1,0 +1,8 @@
+// The names of the final hands, as the pay rows and the statistics show them.
+#pragma once
+
+#include <string_view>
+
+// "Royal flush" for category 1 .. "Jacks or better" for 9, and "No win" for 0, a hand
+// that pays nothing.
+std::string_view HandName(int category);
