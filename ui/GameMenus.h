@@ -1,5 +1,5 @@
 // The window's two drop-down menus: the option menu (also the tray icon's menu) and the
-// bet menu, item by item, with the names the window's handlers know them by.
+// bet menu, item by item, each named for what it does.
 #pragma once
 
 #include "CardFace.h"
@@ -39,7 +39,7 @@ public:
     QAction* exitGame = nullptr;
     ColumnMenuAction* deckColumns = nullptr;
 
-    // The sixteen deck-back items (MnuBeach1 ... MnuStandard3) in menu order, and the
+    // The sixteen deck-back items (object names MnuBeach1 ... MnuStandard3) in menu order, and the
     // four stakes (BetMnu1 ... BetMnu4).
     std::array<QAction*, DeckItemCount> deckItems{};
     std::array<QAction*, Stakes.size()> stakeItems{};
