@@ -1,6 +1,7 @@
 // The commands of qntaro-sim, on plain streams.
 #pragma once
 
+#include "GameVariant.h"
 #include "HoldValue.h"
 #include "PayTable.h"
 
@@ -58,6 +59,8 @@ int RunHint(const HintOptions& options, std::ostream& out);
 
 struct AnalyzeOptions {
     std::optional<PayTable> payTable; // none: the game's
+    // A casino game: its pay table, its name, and the variance of a hand's result.
+    const GameVariant* casinoGame = nullptr;
     std::optional<unsigned> threads;            // none: one per core
 };
 

@@ -82,6 +82,8 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
     const double doubleUp = Strategy::DoubleUpPickValue();
     const double seconds = SecondsSince(start);
 
+    if (options.casinoGame)
+        out << "game: " << options.casinoGame->name << '\n';
     out << "pay table (royal flush to jacks or better):";
     for (int category = 1; category < PayTable::Categories; ++category)
         out << ' ' << payTable.multiplier[std::size_t(category)];
@@ -92,11 +94,17 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
         out << "  " << std::left << std::setw(16) << CategoryName(c) << std::right << ' '
             << result.finalHands[std::size_t(c)] << '\n';
     }
+    const double variance = Strategy::ResultVariance(result, payTable);
+    if (options.casinoGame)
+        out << "variance of a hand's result: " << std::setprecision(6) << variance
+            << " (in units of the stake)\n";
     out << "double-up, one pick: " << std::setprecision(9) << doubleUp
         << " per unit at stake (" << (doubleUp < 1 ? "less than" : "at least")
         << " what it risks)\n";
     out << "{\"return\":" << std::setprecision(12) << result.expectedReturn << ",\"categories\":";
     WriteJsonArray(out, result.finalHands);
+    if (options.casinoGame)
+        out << ",\"variance\":" << std::setprecision(9) << variance;
     out << ",\"seconds\":" << std::setprecision(6) << seconds << "}\n";
     return ExitOk;
 }

@@ -2,6 +2,7 @@
 #include "SimCommands.h"
 
 #include "CardCode.h"
+#include "GameVariant.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,13 +48,14 @@ constexpr const char* Usage =
     "      double_ups {offered,taken,won,lost,net}, holds {best,other,given_away,\n"
     "      costliest {dealt,held,best,cost}} (given_away and cost in dollars of\n"
     "      expected value against the best hold of each deal)\n"
-    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9]\n"
+    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9] [--game ID]\n"
     "      The exact expected payout per unit staked of holding each set of the five\n"
     "      dealt cards (codes 1..52, slot 1 first), over every draw from the 47 cards\n"
     "      not dealt. Prints the best hold (ties: fewer cards, then the lower slots);\n"
     "      --all prints all 32, best first. Ends with one JSON line:\n"
     "      {\"best\":[held codes],\"ev\":X,\"seconds\":T}\n"
-    "  qntaro-sim analyze [--paytable M1,...,M9] [--threads N]\n"
+    "      --paytable and --game as for analyze (not both).\n"
+    "  qntaro-sim analyze [--paytable M1,...,M9] [--game ID] [--threads N]\n"
     "      The exact return of the pay table when every one of the 2,598,960 deals is\n"
     "      held the best way, the odds of each final hand, and the value of one\n"
     "      double-up pick. Ends with one JSON line:\n"
@@ -61,6 +63,11 @@ constexpr const char* Usage =
     "      --paytable  nine multipliers from royal flush down to jacks or better, for\n"
     "                  example 800,50,25,9,6,4,3,2,1; the game's own is\n"
     "                  500,200,100,50,20,10,5,3,2\n"
+    "      --game      a game by its id: quintaro (the classic game, the default),\n"
+    "                  jacks-9-6 or jacks-8-5 (Jacks or Better at five coins); a\n"
+    "                  casino game's output names it and gives the variance of a\n"
+    "                  hand's result in units of the stake, also as \"variance\" in\n"
+    "                  the JSON line\n"
     "      --threads   threads to use (default: one per core)\n"
     "  qntaro-sim --help\n"
     "      Shows this text.\n";
@@ -199,17 +206,50 @@ std::optional<unsigned> ParseThreads(std::string_view text)
 
 const std::string ThreadsError = "--threads needs a whole number from 1 to 64";
 
+std::string GameIds()
+{
+    std::string ids;
+    for (const GameVariant& game : GameVariants())
+        ids += (ids.empty() ? "" : ", ") + std::string(game.id);
+    return ids;
+}
+
+const std::string GameError = "--game needs one of " + GameIds();
+const std::string GameAndPayTableError = "--game and --paytable cannot be given together";
+
+// The pay table of `--game`; the classic game's is the default, and leaves the output as it
+// has always been.
+std::optional<const GameVariant*> ParseGame(std::optional<std::string_view> id)
+{
+    const GameVariant* game = id ? FindGameVariant(*id) : nullptr;
+    if (!game)
+        return std::nullopt;
+    return game->classic ? nullptr : game;
+}
+
 int Hint(const std::vector<std::string_view>& args)
 {
     HintOptions options;
+    bool gameGiven = false;
     std::vector<CardCode> cards;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--all") {
             options.all = true;
         } else if (args[i] == "--paytable") {
+            if (gameGiven)
+                return Fail(GameAndPayTableError);
             options.payTable = i + 1 < args.size() ? ParsePayTable(args[++i]) : std::nullopt;
             if (!options.payTable)
                 return Fail(PayTableError);
+        } else if (args[i] == "--game") {
+            if (options.payTable)
+                return Fail(GameAndPayTableError);
+            const auto game = ParseGame(i + 1 < args.size() ? std::optional(args[++i]) : std::nullopt);
+            if (!game)
+                return Fail(GameError);
+            gameGiven = true;
+            if (*game)
+                options.payTable = (*game)->payTable;
         } else {
             CardCode code = 0;
             if (!ParseNumber(args[i], code) || code < 1 || code > DeckSize)
@@ -230,13 +270,27 @@ int Hint(const std::vector<std::string_view>& args)
 int Analyze(const std::vector<std::string_view>& args)
 {
     AnalyzeOptions options;
+    bool gameGiven = false;
     for (std::size_t i = 0; i < args.size(); i += 2) { // each option and its value
         const std::optional<std::string_view> value =
             i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt;
         if (args[i] == "--paytable") {
+            if (gameGiven)
+                return Fail(GameAndPayTableError);
             options.payTable = value ? ParsePayTable(*value) : std::nullopt;
             if (!options.payTable)
                 return Fail(PayTableError);
+        } else if (args[i] == "--game") {
+            if (options.payTable)
+                return Fail(GameAndPayTableError);
+            const auto game = ParseGame(value);
+            if (!game)
+                return Fail(GameError);
+            gameGiven = true;
+            if (*game) {
+                options.casinoGame = *game;
+                options.payTable = (*game)->payTable;
+            }
         } else if (args[i] == "--threads") {
             options.threads = value ? ParseThreads(*value) : std::nullopt;
             if (!options.threads)

@@ -77,4 +77,14 @@ double DoubleUpPickValue()
     return 2.0 * wins / pairs;
 }
 
+double ResultVariance(const PayTableReturn& result, const PayTable& payTable)
+{
+    double meanSquare = 0;
+    for (std::size_t category = 0; category < Categories; ++category) {
+        const double pays = double(payTable.multiplier[category]);
+        meanSquare += result.finalHands[category] * pays * pays;
+    }
+    return meanSquare - result.expectedReturn * result.expectedReturn;
+}
+
 } // namespace Strategy

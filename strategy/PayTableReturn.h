@@ -16,6 +16,10 @@ struct PayTableReturn {
 PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTable,
                                unsigned threads);
 
+// The variance of one hand's result under that play, in units of the stake: what each
+// final hand pays, squared, weighed by its odds, less the return squared.
+double ResultVariance(const PayTableReturn& result, const PayTable& payTable);
+
 // One double-up pick, per unit at stake: twice the chance that the picked card outranks
 // the dealer's, aces high, as the game compares them.
 double DoubleUpPickValue();

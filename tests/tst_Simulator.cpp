@@ -109,6 +109,10 @@ private slots:
     void playWinsDoubleUpsAtTheOddsOfAHigherRank();
     void hintRanksEveryHold();
     void analyzeGivesTheClassicTablesPublishedReturn();
+    void analyzeGivesACasinoGamesPublishedFigures_data();
+    void analyzeGivesACasinoGamesPublishedFigures();
+    void theClassicGameByItsIdIsTheDefault_data();
+    void theClassicGameByItsIdIsTheDefault();
     void playingTheBestHoldLandsOnTheExactReturn();
     void playStatsAgreeWithThePlay_data();
     void playStatsAgreeWithThePlay();
@@ -268,6 +272,10 @@ void SimulatorTest::badArgumentsGiveOneLineAndStatus2_data()
     QTest::newRow("pay table without a value") << QStringList{"analyze", "--paytable"};
     QTest::newRow("zero threads") << QStringList{"analyze", "--threads", "0"};
     QTest::newRow("analyze takes no cards") << QStringList{"analyze", "1"};
+    QTest::newRow("unknown game") << QStringList{"analyze", "--game", "pai-gow"};
+    QTest::newRow("game without an id") << QStringList{"hint", "1", "2", "3", "4", "5", "--game"};
+    QTest::newRow("game and pay table") << QStringList{"analyze", "--game", "jacks-9-6", "--paytable", "800,50,25,9,6,4,3,2,1"};
+    QTest::newRow("pay table and game") << QStringList{"hint", "1", "2", "3", "4", "5", "--paytable", "800,50,25,9,6,4,3,2,1", "--game", "jacks-9-6"};
 }
 
 void SimulatorTest::badArgumentsGiveOneLineAndStatus2()
@@ -401,6 +409,50 @@ void SimulatorTest::analyzeGivesTheClassicTablesPublishedReturn()
     // Printed to at least nine significant digits.
     const QByteArray printed = run.out.mid(run.out.indexOf("\"return\":") + 9).split(',').first();
     QVERIFY2(printed.size() >= 11, printed.constData());
+}
+
+void SimulatorTest::analyzeGivesACasinoGamesPublishedFigures_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<double>("expectedReturn"); // as the published tables give it
+    QTest::addColumn<double>("variance");       // 0: none published to compare with
+    QTest::newRow("Jacks or Better 9/6") << "jacks-9-6" << 0.995439 << 19.51;
+    QTest::newRow("Jacks or Better 8/5") << "jacks-8-5" << 0.972984 << 0.0;
+}
+
+void SimulatorTest::analyzeGivesACasinoGamesPublishedFigures()
+{
+    QFETCH(QString, game);
+    QFETCH(double, expectedReturn);
+    QFETCH(double, variance);
+    const Run run = RunSim({"analyze", "--game", game});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith("game: Jacks or Better"));
+    const QJsonObject summary = LastLineOf(run);
+    QCOMPARE(std::round(summary.value("return").toDouble() * 1e6) / 1e6, expectedReturn);
+    QVERIFY(summary.contains("variance"));
+    if (variance > 0)
+        QCOMPARE(std::round(summary.value("variance").toDouble() * 100) / 100, variance);
+}
+
+void SimulatorTest::theClassicGameByItsIdIsTheDefault_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("analyze") << QStringList{"analyze"};
+    QTest::newRow("hint") << QStringList{"hint", "1", "14", "27", "40", "2", "--all"};
+}
+
+void SimulatorTest::theClassicGameByItsIdIsTheDefault()
+{
+    QFETCH(QStringList, args);
+    const auto withoutTime = [](QByteArray out) {
+        return out.left(out.lastIndexOf("\"seconds\""));
+    };
+    const Run byDefault = RunSim(args);
+    const Run byId = RunSim(args + QStringList{"--game", "quintaro"});
+    QCOMPARE(byId.status, 0);
+    QCOMPARE(withoutTime(byId.out), withoutTime(byDefault.out));
+    QVERIFY(!byId.out.contains("variance"));
 }
 
 void SimulatorTest::playingTheBestHoldLandsOnTheExactReturn()
