@@ -49,7 +49,7 @@ void Write(const QString& path, const QByteArray& bytes)
 QByteArray SavedText(const PlayFigures& figures)
 {
     QTemporaryDir dir;
-    StatisticsFile(dir.filePath("statistics.json")).Save({false, figures});
+    StatisticsFile(dir.filePath("statistics.json")).Save({{false}, figures});
     return QJsonDocument::fromJson(Contents(dir.filePath("statistics.json")))
         .toJson(QJsonDocument::Compact);
 }
@@ -221,9 +221,9 @@ void StatisticsFileTest::unwritablePlaceFailsAndLeavesNothing()
     QTemporaryDir dir;
     Write(dir.filePath("a file"), "not a directory");
     const StatisticsFile underAFile(dir.filePath("a file/statistics.json"));
-    QVERIFY(!underAFile.Save({true, {}}));
+    QVERIFY(!underAFile.Save({{true}, {}}));
     const StatisticsFile nowhere{QString()};
-    QVERIFY(!nowhere.Save({true, {}}));
+    QVERIFY(!nowhere.Save({{true}, {}}));
     QCOMPARE(Contents(dir.filePath("a file")), QByteArray("not a directory"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"a file"});
