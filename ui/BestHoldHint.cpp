@@ -2,7 +2,7 @@
 
 #include "Money.h"
 
-bool ShowBestHold(const Strategy::PayoutSums& sums, GameEngine& game, TableView& table)
+bool PutBestHoldOnTable(const Strategy::PayoutSums& sums, GameEngine& game, TableView& table)
 {
     if (!game.State().inDraw || game.State().inDouble)
         return false;

@@ -9,7 +9,7 @@
 
 // Turns the cards and says what the hold is worth; does nothing, and returns false, unless
 // a hand waits for its draw.
-bool ShowBestHold(const Strategy::PayoutSums& sums, GameEngine& game, TableView& table);
+bool PutBestHoldOnTable(const Strategy::PayoutSums& sums, GameEngine& game, TableView& table);
 
 // "Hint: keep 2 cards, expected return $3.26 per $1"
 std::string HintText(const Strategy::HoldValue& hold);

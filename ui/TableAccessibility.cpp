@@ -10,17 +10,8 @@
 
 #include <QLabel>
 
-namespace {
-
-QLabel* PayRow(const TableWindow* table, int row)
-{
-    return table->findChild<QLabel*>(QStringLiteral("Label%1").arg(row));
-}
-
-} // namespace
-
 TableAccessibility::TableAccessibility(TableWindow* table, const TableController& controller)
-    : QObject(table), table_(table)
+    : QObject(table)
 {
     InstallAccessibleInterface<TableWindow, WindowAccessible>();
     for (FlatButton* button : table->findChildren<FlatButton*>())
@@ -37,7 +28,7 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
     table->findChild<QLabel*>(QStringLiteral("BarImage1"))
         ->setAccessibleName(QStringLiteral("Title bar"));
     for (int row = 1; row <= 9; ++row)
-        SpeakPayRow(row, false);
+        SpeakPayRow(table->findChild<QLabel*>(QStringLiteral("Label%1").arg(row)), false);
     amounts_.insert(table->findChild<QLabel*>(QStringLiteral("CashLabel1")), QStringLiteral("Cash"));
     amounts_.insert(table->findChild<QLabel*>(QStringLiteral("PayoutLabel1")),
                     QStringLiteral("Payout"));
@@ -47,9 +38,8 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
     connect(table, &TableWindow::AmountShown, this, &TableAccessibility::SpeakAmount);
 }
 
-void TableAccessibility::SpeakPayRow(int row, bool lit)
+void TableAccessibility::SpeakPayRow(QLabel* label, bool lit)
 {
-    QLabel* label = PayRow(table_, row);
     label->setAccessibleName(lit ? label->text() + QStringLiteral(", lit") : label->text());
 }
 

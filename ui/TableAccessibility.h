@@ -19,10 +19,9 @@ public:
     TableAccessibility(TableWindow* table, const TableController& controller);
 
 private:
-    void SpeakPayRow(int row, bool lit);
+    static void SpeakPayRow(QLabel* row, bool lit);
     void SpeakAmount(QLabel* label);
 
-    TableWindow* table_;
     // What each amount on the table is, as said before its value.
     QHash<QLabel*, QString> amounts_;
 };

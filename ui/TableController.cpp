@@ -47,7 +47,7 @@ void TableController::PointerOverCards() { game_.PointerOverCards(); }
 void TableController::ShowBestHold()
 {
     // Waits for the analysis tables if they are not built yet.
-    ::ShowBestHold(analysis_->Sums(), game_, view_);
+    PutBestHoldOnTable(analysis_->Sums(), game_, view_);
 }
 
 void TableController::NewGame() { game_.NewGame(); }

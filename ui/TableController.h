@@ -79,7 +79,7 @@ signals:
     void NoticeRaised(const StatisticsNotice& notice);
     // The deck's click deals a new hand: any notice gives way to its texts.
     void NewHandDealing();
-    // Backup or restore failed: the text of the error box.
+    // Backup or restore failed, with the error its box shows.
     void CommandFailed(const PlatformError& error);
 
 private:

@@ -343,7 +343,7 @@ void TableWindow::SetCardCursor(int view, int cursorIndex)
 void TableWindow::SetPayRowColour(int row, LabelColour colour)
 {
     SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
-    emit PayRowLit(row, colour == clYellow);
+    emit PayRowLit(payRows_[row], colour == clYellow);
 }
 
 void TableWindow::SetStatusCaption(const std::string& text) { statusLine_->SetText(ToQString(text)); }

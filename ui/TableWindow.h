@@ -75,7 +75,7 @@ signals:
     // ends with it.
     void Closed();
     // What the table shows changed, for those who say it in words.
-    void PayRowLit(int row, bool lit);
+    void PayRowLit(QLabel* row, bool lit);
     void AmountShown(QLabel* label);
 
 protected:

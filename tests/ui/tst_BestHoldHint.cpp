@@ -63,7 +63,7 @@ void BestHoldHintTest::turnsTheTableToTheBestHold()
     QVERIFY(f.engine.State().inDraw);
 
     Strategy::AnalysisTables tables;
-    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), held);
     QString faceDown = held;
     faceDown.replace('-', 'D').replace('H', '-');
@@ -79,10 +79,10 @@ void BestHoldHintTest::playerCanStillChangeTheHold()
     f.StackDeal(CodesOf("JH 5C JD 8S KH"));
     f.engine.DealOrDraw();
     Strategy::AnalysisTables tables;
-    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
     f.engine.ChooseCard(5); // keep the king too
     QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
-    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table)); // and ask again
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table)); // and ask again
     QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
     f.engine.DealOrDraw();
     QVERIFY(!f.engine.State().inDraw);
@@ -101,7 +101,7 @@ void BestHoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
     QVERIFY(f.engine.State().inDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
     Strategy::AnalysisTables tables;
-    QVERIFY(ShowBestHold(tables.Sums(), f.engine, f.table));
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
     QCOMPARE(HeldPattern(f.engine), QString("HHHH-"));
     QCOMPARE(FaceDownPattern(f.table), QString("----D"));
 }
@@ -113,7 +113,7 @@ void BestHoldHintTest::doesNothingOutsideTheDraw()
     const auto unchanged = [&](const char* when) {
         const std::size_t calls = f.table.calls.size();
         const QString held = HeldPattern(f.engine);
-        QVERIFY2(!ShowBestHold(tables.Sums(), f.engine, f.table), when);
+        QVERIFY2(!PutBestHoldOnTable(tables.Sums(), f.engine, f.table), when);
         QVERIFY2(f.table.calls.size() == calls, when);
         QVERIFY2(HeldPattern(f.engine) == held, when);
     };
