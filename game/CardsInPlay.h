@@ -11,5 +11,5 @@ public:
     bool Contains(std::int32_t code) const { return cards_.test(static_cast<std::size_t>(code)); }
 
 private:
-    std::bitset<53> cards_; // indexed by card code 1..52
+    std::bitset<55> cards_; // indexed by card code 1..53
 };

@@ -1,15 +1,28 @@
 #include "Deck.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <span>
 #include <utility>
 
-Deck::Deck(Clock& clock, RandomSource& random) : clock_(clock), random_(random) {}
+Deck::Deck(Clock& clock, RandomSource& random, int cards)
+    : clock_(clock), random_(random), size_(cards)
+{
+    assert(cards == DeckSize || cards == MaxCards);
+}
+
+void Deck::Resize(int cards)
+{
+    assert(cards == DeckSize || cards == MaxCards);
+    size_ = cards;
+    cards_.Fill(0);
+    position_ = 1;
+}
 
 void Deck::Fill()
 {
-    for (int i = 1; i <= DeckSize; ++i)
+    for (int i = 1; i <= size_; ++i)
         cards_[i] = i;
 }
 
@@ -24,9 +37,9 @@ void Deck::Shuffle()
         const int exchanges = std::min(ExchangesPerBatch, ShuffleExchanges - done);
         random_.NextReals(std::span(draws).first(std::size_t(2 * exchanges)));
         for (int exchange = 0; exchange < exchanges; ++exchange) {
-            // Truncation, so each position 1..52 is equally likely; i may equal j.
-            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * DeckSize) + 1;
-            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * DeckSize) + 1;
+            // Truncation, so each position is equally likely; i may equal j.
+            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * size_) + 1;
+            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * size_) + 1;
             std::swap(cards_[i], cards_[j]);
         }
     }
@@ -34,13 +47,13 @@ void Deck::Shuffle()
 
 CardCode Deck::Deal(CardsInPlay& inPlay)
 {
-    // The deck keeps all 52 codes, so after a wrap the reshuffled deck can bring back a card
+    // The deck keeps all its codes, so after a wrap the reshuffled deck can bring back a card
     // that already lies on the table. Such cards are passed over like a real dealer would;
     // an operation never has more than ten cards in play, so a free card always comes.
     for (;;) {
         const CardCode card = cards_[position_];
         ++position_;
-        if (position_ > DeckSize) {
+        if (position_ > size_) {
             position_ = 1;
             Shuffle();
         }
@@ -51,9 +64,11 @@ CardCode Deck::Deal(CardsInPlay& inPlay)
     }
 }
 
-HandCards Deck::DealHand()
+HandCards Deck::DealHand(bool passOverJoker)
 {
     CardsInPlay dealt;
+    if (passOverJoker)
+        dealt.Add(JokerCode);
     HandCards hand{};
     for (CardCode& card : hand)
         card = Deal(dealt);

@@ -9,7 +9,7 @@
 
 GameEngine::GameEngine(TableView& table, Clock& clock, RandomSource& random,
                        const PayTable& payTable)
-    : table_(table), deck_(clock, random), evaluator_(payTable)
+    : table_(table), deck_(clock, random, payTable.DeckCards()), evaluator_(payTable)
 {
     faceDown_.Fill(true); // as the window lays the views out
 }
@@ -43,6 +43,13 @@ void GameEngine::NewGame()
     table_.SetPayoutCaption(std::to_string(state_.payout));
 }
 
+void GameEngine::ChangeGame(const PayTable& payTable)
+{
+    evaluator_ = HandEvaluator(payTable);
+    deck_.Resize(payTable.DeckCards());
+    NewGame();
+}
+
 void GameEngine::Resume(const GameState& state)
 {
     state_ = state;
@@ -50,7 +57,7 @@ void GameEngine::Resume(const GameState& state)
 
 void GameEngine::ClearPayTable()
 {
-    for (int row = 9; row >= 1; --row)
+    for (int row = evaluator_.Table().Rows(); row >= 1; --row)
         table_.SetPayRowColour(row, clSilver);
 }
 
@@ -146,7 +153,7 @@ void GameEngine::DrawCards()
 
 int GameEngine::EvaluateHand()
 {
-    const int category = HandEvaluator::Category(state_.hand);
+    const int category = evaluator_.CategoryOf(state_.hand);
     state_.payout = evaluator_.Payout(category, state_.bet);
     return category;
 }
@@ -241,7 +248,7 @@ void GameEngine::CollectPayout()
 
 void GameEngine::DealDoubleUp()
 {
-    state_.hand = deck_.DealHand();
+    state_.hand = deck_.DealHand(true);
     ClearPayTable();
     for (int view = 1; view <= TableView::ViewCount; ++view)
         table_.SetCardBack(view, state_.deckBack);

@@ -29,6 +29,9 @@ public:
     // The start values the window sets up when it is created.
     void StartUp();
     void NewGame();
+    // Another game's pay table (and deck): a new game starts, the stake kept; the window
+    // shows the new game's pay rows itself.
+    void ChangeGame(const PayTable& payTable);
 
     // The player's clicks: the deck deals or draws; a slot turns its card for the draw,
     // or, during a double-up, picks it (slots 2 to 5).

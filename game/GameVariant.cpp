@@ -2,22 +2,68 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
-PayTable Table(std::array<std::int64_t, PayTable::Categories> multiplier)
+// A casino table: its rows top first, per coin at five coins.
+PayTable Casino(std::initializer_list<std::pair<HandKind, std::int64_t>> rows,
+                WildCards wild = WildCards::None)
 {
     PayTable table;
-    table.multiplier = multiplier;
+    table.kind = {};
+    table.kind[0] = HandKind::KingsOrBetter; // unused: category 0 is no row
+    table.categories = int(rows.size()) + 1;
+    int row = 1;
+    for (const auto& [kind, pays] : rows) {
+        table.kind[std::size_t(row)] = kind;
+        table.multiplier[std::size_t(row)] = pays;
+        ++row;
+    }
+    table.wild = wild;
+    table.fullStakeCoins = 5;
     return table;
 }
 
-const std::array<GameVariant, 3>& Variants()
+PayTable JacksTable(std::int64_t fullHouse, std::int64_t flush)
 {
-    static const std::array<GameVariant, 3> variants{{
+    using enum HandKind;
+    return Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourOfAKind, 25},
+                   {FullHouse, fullHouse}, {Flush, flush}, {Straight, 4},
+                   {ThreeOfAKind, 3}, {TwoPair, 2}, {JacksOrBetter, 1}});
+}
+
+const std::array<GameVariant, 8>& Variants()
+{
+    using enum HandKind;
+    static const std::array<GameVariant, 8> variants{{
         {"quintaro", "Quintaro", PayTable::Classic(), true},
-        {"jacks-9-6", "Jacks or Better 9/6", Table({0, 800, 50, 25, 9, 6, 4, 3, 2, 1})},
-        {"jacks-8-5", "Jacks or Better 8/5", Table({0, 800, 50, 25, 8, 5, 4, 3, 2, 1})},
+        {"jacks-9-6", "Jacks or Better 9/6", JacksTable(9, 6)},
+        {"jacks-8-5", "Jacks or Better 8/5", JacksTable(8, 5)},
+        {"bonus-8-5", "Bonus Poker 8/5",
+         Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAces, 80}, {FourLow, 40},
+                 {FourHigh, 25}, {FullHouse, 8}, {Flush, 5}, {Straight, 4},
+                 {ThreeOfAKind, 3}, {TwoPair, 2}, {JacksOrBetter, 1}})},
+        {"double-bonus-10-7", "Double Bonus 10/7",
+         Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAces, 160}, {FourLow, 80},
+                 {FourHigh, 50}, {FullHouse, 10}, {Flush, 7}, {Straight, 5},
+                 {ThreeOfAKind, 3}, {TwoPair, 1}, {JacksOrBetter, 1}})},
+        {"double-double-bonus-9-6", "Double Double Bonus 9/6",
+         Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAcesWithLowKicker, 400},
+                 {FourLowWithLowKicker, 160}, {FourAces, 160}, {FourLow, 80},
+                 {FourHigh, 50}, {FullHouse, 9}, {Flush, 6}, {Straight, 4},
+                 {ThreeOfAKind, 3}, {TwoPair, 1}, {JacksOrBetter, 1}})},
+        {"deuces-wild", "Deuces Wild",
+         Casino({{RoyalFlush, 800}, {FourDeuces, 200}, {WildRoyalFlush, 25},
+                 {FiveOfAKind, 15}, {StraightFlush, 9}, {FourOfAKind, 5}, {FullHouse, 3},
+                 {Flush, 2}, {Straight, 2}, {ThreeOfAKind, 1}},
+                WildCards::Deuces)},
+        {"joker-poker", "Joker Poker",
+         Casino({{RoyalFlush, 800}, {FiveOfAKind, 200}, {WildRoyalFlush, 100},
+                 {StraightFlush, 50}, {FourOfAKind, 20}, {FullHouse, 7}, {Flush, 5},
+                 {Straight, 3}, {ThreeOfAKind, 2}, {TwoPair, 1}, {KingsOrBetter, 1}},
+                WildCards::Joker)},
     }};
     return variants;
 }

@@ -1,5 +1,6 @@
 #include "HandEvaluator.h"
 
+#include "HandKinds.h"
 #include "SaturatingMath.h"
 
 #include <cassert>
@@ -22,13 +23,24 @@ HandEvaluator::HandEvaluator(const PayTable& payTable) : payTable_(payTable)
 {
     for ([[maybe_unused]] const std::int64_t multiplier : payTable_.multiplier)
         assert(multiplier >= 0 && multiplier <= PayTable::MaxMultiplier);
+    assert(payTable_.categories >= 2 && payTable_.categories <= PayTable::MaxCategories);
+}
+
+int HandEvaluator::CategoryOf(const HandCards& hand) const
+{
+    if (payTable_.HasClassicRows())
+        return Category(hand);
+    const HandKindSet kinds = HandKindsOf(hand, payTable_.wild);
+    for (int row = 1; row < payTable_.categories; ++row)
+        if (kinds & KindBit(payTable_.kind[std::size_t(row)]))
+            return row;
+    return 0;
 }
 
 std::int32_t HandEvaluator::Payout(int category, std::int32_t stake) const
 {
     // At most 2^31 * 10^6: the product fits in 64 bits, so clamping afterwards is exact.
-    return SaturatingMath::Clamp(std::int64_t{stake}
-                                 * payTable_.multiplier.at(static_cast<std::size_t>(category)));
+    return SaturatingMath::Clamp(std::int64_t{stake} * payTable_.MultiplierAt(category, stake));
 }
 
 int HandEvaluator::Category(const HandCards& hand)

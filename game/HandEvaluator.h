@@ -28,9 +28,11 @@ public:
     // What a hand of `category` wins at `stake`, clamped to the 32-bit range: a stake
     // restored from a saved game may be anything.
     std::int32_t Payout(int category, std::int32_t stake) const;
+    // The pay row of five distinct codes in any order by this table's rules, 0 for none.
+    int CategoryOf(const HandCards& hand) const;
 
-    // The category 0..9 of any five codes in any order: 1 royal flush .. 9 jacks or better,
-    // 0 none. A code given twice counts as a pair; a count of five makes no tally at all.
+    // The classic table's category 0..9 of any five codes 1..52 in any order: 1 royal
+    // flush .. 9 jacks or better, 0 none. A code given twice counts as a pair; a count of five makes no tally at all.
     static int Category(const HandCards& hand);
     // A double-up pick against the dealer's card, aces high: only a higher rank wins.
     static bool BeatsDealer(CardCode dealer, CardCode picked);

@@ -1,15 +1,13 @@
 #include "HandName.h"
 
-#include "PayTable.h"
-
 #include <array>
 #include <cassert>
 
 std::string_view HandName(int category)
 {
-    static constexpr std::array<std::string_view, PayTable::Categories> Names{
+    static constexpr std::array<std::string_view, 10> Names{
         "No win",   "Royal flush", "Straight flush",  "Four of a kind", "Full house",
         "Flush",    "Straight",    "Three of a kind", "Two pair",       "Jacks or better"};
-    assert(category >= 0 && category < PayTable::Categories);
+    assert(category >= 0 && category < int(Names.size()));
     return Names[std::size_t(category)];
 }

@@ -1,4 +1,4 @@
-// The names of the final hands, as the pay rows and the statistics show them.
+// The names of the classic game's final hands, as its pay rows and statistics show them.
 #pragma once
 
 #include <string_view>

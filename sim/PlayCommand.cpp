@@ -19,7 +19,9 @@
 #include <numeric>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,10 +41,12 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
     if (hold == HoldPolicy::Pairs && dealtCategory == 0) {
         std::array<int, 14> perRank{};
         const HandCards& hand = engine.State().hand;
+        // The joker, always worth keeping, counts as rank 0.
+        const auto rankOf = [](CardCode card) { return card == JokerCode ? 0 : CardRank(card); };
         for (const CardCode card : hand)
-            ++perRank[std::size_t(CardRank(card))];
+            ++perRank[std::size_t(rankOf(card))];
         for (int slot = 1; slot <= 5; ++slot)
-            keep[slot] = perRank[std::size_t(CardRank(hand[slot]))] >= 2;
+            keep[slot] = hand[slot] == JokerCode || perRank[std::size_t(rankOf(hand[slot]))] >= 2;
     }
     return keep;
 }
@@ -51,15 +55,15 @@ OneBasedArray<bool, 5> ChooseHolds(const GameEngine& engine, HoldPolicy hold, in
 std::string BrokenInvariant(const GameEngine& engine)
 {
     const Deck& cards = engine.DeckInUse();
-    if (cards.Position() < 1 || cards.Position() > DeckSize)
-        return "DeckPos " + std::to_string(cards.Position()) + " outside 1..52";
-    std::array<CardCode, DeckSize> deck{};
-    std::copy(cards.Cards().begin(), cards.Cards().end(), deck.begin());
+    const int size = cards.Size();
+    if (cards.Position() < 1 || cards.Position() > size)
+        return "DeckPos " + std::to_string(cards.Position()) + " outside 1.." + std::to_string(size);
+    std::vector<CardCode> deck(cards.Cards().begin(), cards.Cards().begin() + size);
     std::sort(deck.begin(), deck.end());
-    std::array<CardCode, DeckSize> all{};
+    std::vector<CardCode> all(std::size_t(size), 0);
     std::iota(all.begin(), all.end(), 1);
     if (deck != all)
-        return "the deck is not the 52 cards";
+        return "the deck is not the " + std::to_string(size) + " cards";
     const GameState& state = engine.State();
     if (state.inDraw && state.inDouble)
         return "InDraw and InDouble both true";
@@ -74,18 +78,21 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 {
     // The analysis tables, for the best hold and the recorder's judgement of the holds:
     // built once, and only when one of them asks.
-    Strategy::AnalysisTables tables;
+    const PayTable payTable = options.game ? options.game->payTable : PayTable::Classic();
+    Strategy::AnalysisTables tables(payTable);
     PlayerTable table(options.doubling);
     const std::unique_ptr<Clock> clock = MakeClock(options.seed);
     MersenneRandom random;
-    GameEngine engine(table, *clock, random);
+    GameEngine engine(table, *clock, random, payTable);
     table.Attach(engine);
     PlayRecorder recorder(tables);
     if (options.stats)
         engine.SetEvents(&recorder);
     engine.StartUp();
+    if (options.game)
+        engine.ChangeBet(payTable.fullStakeCoins);
 
-    std::array<std::int64_t, 10> categories{};
+    std::array<std::int64_t, PayTable::MaxCategories> categories{};
     std::int64_t staked = 0, paid = 0, picks = 0;
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t hand = 1; hand <= options.hands; ++hand) {
@@ -129,7 +136,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
     out << "{\"hands\":" << options.hands << ",\"staked\":" << staked << ",\"paid\":" << paid
         << ",\"return\":" << std::setprecision(6) << std::fixed
         << (staked != 0 ? double(paid) / double(staked) : 0.0) << ",\"categories\":";
-    WriteJsonArray(out, categories);
+    WriteJsonArray(out, std::span(categories).first(std::size_t(payTable.Categories())));
     out << ",\"doubles_won\":" << picks - table.doublesLost
         << ",\"doubles_lost\":" << table.doublesLost << ",\"seconds\":" << seconds;
     if (options.stats) {

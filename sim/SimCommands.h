@@ -40,6 +40,8 @@ struct PlayOptions {
     HoldPolicy hold = HoldPolicy::All;
     DoublePolicy doubling = DoublePolicy::Never;
     bool stats = false; // adds the recorder's figures as a "stats" object
+    // A casino game, played at five coins; none: the classic game.
+    const GameVariant* game = nullptr;
 };
 
 // Exit status when the game's state breaks one of its rules during play.

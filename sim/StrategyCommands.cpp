@@ -2,16 +2,17 @@
 #include "SimCommands.h"
 
 #include "DrawCounts.h"
-#include "HandName.h"
 #include "HoldValue.h"
 #include "JsonArray.h"
 #include "Parallel.h"
 #include "PayTableReturn.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <iomanip>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace {
@@ -19,11 +20,11 @@ namespace {
 using Strategy::HoldValue;
 
 // A final hand as the analysis names it in a line of its own: "royal flush".
-std::string CategoryName(int category)
+std::string CategoryName(const PayTable& payTable, int category)
 {
     if (category == 0)
         return "no paying hand";
-    std::string name(HandName(category));
+    std::string name(payTable.RowName(category));
     name.front() = char(std::tolower(static_cast<unsigned char>(name.front())));
     return name;
 }
@@ -53,8 +54,8 @@ std::string HoldLine(const HoldValue& hold, const Strategy::DealtHand& hand)
 int RunHint(const HintOptions& options, std::ostream& out)
 {
     const auto start = std::chrono::steady_clock::now();
-    const Strategy::DrawCounts counts;
     const PayTable payTable = options.payTable.value_or(PayTable::Classic());
+    const Strategy::DrawCounts counts(payTable);
     const auto holds = Strategy::ValueHolds(counts, payTable, options.hand);
     const double seconds = SecondsSince(start);
 
@@ -76,22 +77,26 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
 {
     const auto start = std::chrono::steady_clock::now();
     const unsigned threads = options.threads.value_or(Strategy::UsefulThreads());
-    const Strategy::DrawCounts counts;
     const PayTable payTable = options.payTable.value_or(PayTable::Classic());
+    const Strategy::DrawCounts counts(payTable);
     const Strategy::PayTableReturn result = Strategy::AnalyzePayTable(counts, payTable, threads);
     const double doubleUp = Strategy::DoubleUpPickValue();
     const double seconds = SecondsSince(start);
 
     if (options.casinoGame)
         out << "game: " << options.casinoGame->name << '\n';
-    out << "pay table (royal flush to jacks or better):";
-    for (int category = 1; category < PayTable::Categories; ++category)
+    out << "pay table (" << CategoryName(payTable, 1) << " to "
+        << CategoryName(payTable, payTable.Rows()) << "):";
+    for (int category = 1; category < payTable.Categories(); ++category)
         out << ' ' << payTable.multiplier[std::size_t(category)];
     out << "\nreturn under the best hold of every deal: " << std::fixed << std::setprecision(12)
         << result.expectedReturn << " per unit staked\nfinal hands:\n";
-    for (int category = 1; category <= PayTable::Categories; ++category) {
-        const int c = category % PayTable::Categories; // no paying hand last
-        out << "  " << std::left << std::setw(16) << CategoryName(c) << std::right << ' '
+    std::size_t nameWidth = 16;
+    for (int category = 0; category < payTable.Categories(); ++category)
+        nameWidth = std::max(nameWidth, CategoryName(payTable, category).size());
+    for (int category = 1; category <= payTable.Categories(); ++category) {
+        const int c = category % payTable.Categories(); // no paying hand last
+        out << "  " << std::left << std::setw(int(nameWidth)) << CategoryName(payTable, c) << std::right << ' '
             << result.finalHands[std::size_t(c)] << '\n';
     }
     const double variance = Strategy::ResultVariance(result, payTable);
@@ -102,7 +107,7 @@ int RunAnalyze(const AnalyzeOptions& options, std::ostream& out)
         << " per unit at stake (" << (doubleUp < 1 ? "less than" : "at least")
         << " what it risks)\n";
     out << "{\"return\":" << std::setprecision(12) << result.expectedReturn << ",\"categories\":";
-    WriteJsonArray(out, result.finalHands);
+    WriteJsonArray(out, std::span(result.finalHands).first(std::size_t(payTable.Categories())));
     if (options.casinoGame)
         out << ",\"variance\":" << std::setprecision(9) << variance;
     out << ",\"seconds\":" << std::setprecision(6) << seconds << "}\n";

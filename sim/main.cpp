@@ -142,6 +142,27 @@ int Deal(const std::vector<std::string_view>& args)
     return RunDeal({common.hands, common.seed, print}, std::cout);
 }
 
+std::string GameIds()
+{
+    std::string ids;
+    for (const GameVariant& game : GameVariants())
+        ids += (ids.empty() ? "" : ", ") + std::string(game.id);
+    return ids;
+}
+
+const std::string GameError = "--game needs one of " + GameIds();
+const std::string GameAndPayTableError = "--game and --paytable cannot be given together";
+
+// The pay table of `--game`; the classic game's is the default, and leaves the output as it
+// has always been.
+std::optional<const GameVariant*> ParseGame(std::optional<std::string_view> id)
+{
+    const GameVariant* game = id ? FindGameVariant(*id) : nullptr;
+    if (!game)
+        return std::nullopt;
+    return game->classic ? nullptr : game;
+}
+
 int Play(const std::vector<std::string_view>& args)
 {
     CommonOptions common;
@@ -157,6 +178,11 @@ int Play(const std::vector<std::string_view>& args)
             } else if (arg == "--stats") {
                 options.stats = true;
                 return {};
+            } else if (arg == "--game") {
+                const auto game = ParseGame(value);
+                if (!game)
+                    return GameError;
+                options.game = *game;
             } else if (arg == "--double") {
                 if (value == "never") options.doubling = DoublePolicy::Never;
                 else if (value == "once") options.doubling = DoublePolicy::Once;
@@ -179,9 +205,9 @@ int Play(const std::vector<std::string_view>& args)
 std::optional<PayTable> ParsePayTable(std::string_view text)
 {
     PayTable table;
-    for (int category = 1; category < PayTable::Categories; ++category) {
+    for (int category = 1; category < table.Categories(); ++category) {
         const std::size_t comma = text.find(',');
-        const bool last = category == PayTable::Categories - 1;
+        const bool last = category == table.Categories() - 1;
         if ((comma == std::string_view::npos) != last)
             return std::nullopt;
         std::int64_t& multiplier = table.multiplier[std::size_t(category)];
@@ -205,27 +231,6 @@ std::optional<unsigned> ParseThreads(std::string_view text)
 }
 
 const std::string ThreadsError = "--threads needs a whole number from 1 to 64";
-
-std::string GameIds()
-{
-    std::string ids;
-    for (const GameVariant& game : GameVariants())
-        ids += (ids.empty() ? "" : ", ") + std::string(game.id);
-    return ids;
-}
-
-const std::string GameError = "--game needs one of " + GameIds();
-const std::string GameAndPayTableError = "--game and --paytable cannot be given together";
-
-// The pay table of `--game`; the classic game's is the default, and leaves the output as it
-// has always been.
-std::optional<const GameVariant*> ParseGame(std::optional<std::string_view> id)
-{
-    const GameVariant* game = id ? FindGameVariant(*id) : nullptr;
-    if (!game)
-        return std::nullopt;
-    return game->classic ? nullptr : game;
-}
 
 int Hint(const std::vector<std::string_view>& args)
 {
@@ -252,17 +257,20 @@ int Hint(const std::vector<std::string_view>& args)
                 options.payTable = (*game)->payTable;
         } else {
             CardCode code = 0;
-            if (!ParseNumber(args[i], code) || code < 1 || code > DeckSize)
-                return Fail("hint needs five different card codes from 1 to 52, not '"
-                            + std::string(args[i]) + "'");
+            if (!ParseNumber(args[i], code) || code < 1 || code > JokerCode)
+                return Fail("hint needs five different card codes from 1 to 52 (53, the "
+                            "joker, in a game with one), not '" + std::string(args[i]) + "'");
             cards.push_back(code);
         }
     }
     std::vector<CardCode> sorted = cards;
     std::sort(sorted.begin(), sorted.end());
+    const int deckCards = options.payTable.value_or(PayTable::Classic()).DeckCards();
     if (cards.size() != options.hand.size()
-        || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        return Fail("hint needs five different card codes from 1 to 52");
+        || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()
+        || sorted.back() > deckCards)
+        return Fail("hint needs five different card codes from 1 to 52 (53, the joker, in a "
+                    "game with one)");
     std::copy(cards.begin(), cards.end(), options.hand.begin());
     return RunHint(options, std::cout);
 }

@@ -8,7 +8,7 @@ namespace Strategy {
 
 struct AnalysisTables::Tables {
     PayTable payTable;
-    DrawCounts counts{};
+    DrawCounts counts{payTable};
     PayoutSums sums{counts, payTable};
 };
 

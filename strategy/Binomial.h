@@ -8,13 +8,13 @@
 
 namespace Strategy {
 
-// choose[n][k] for n up to 52 and k up to 5.
-using BinomialTable = std::array<std::array<std::int64_t, 6>, 53>;
+// choose[n][k] for n up to 53 (a deck with the joker) and k up to 5.
+using BinomialTable = std::array<std::array<std::int64_t, 6>, 54>;
 
 constexpr BinomialTable MakeBinomials()
 {
     BinomialTable choose{};
-    for (std::size_t n = 0; n <= 52; ++n) {
+    for (std::size_t n = 0; n <= 53; ++n) {
         choose[n][0] = 1;
         for (std::size_t k = 1; k <= 5; ++k)
             choose[n][k] = n == 0 ? 0 : choose[n - 1][k - 1] + choose[n - 1][k];

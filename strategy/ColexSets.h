@@ -7,10 +7,11 @@
 
 namespace Strategy {
 
-// Steps through the sets of `size` cards in colex order, so their index is the step count.
+// Steps through the sets of `size` cards of a deck in colex order, so their index is the
+// step count.
 class ColexSets {
 public:
-    explicit ColexSets(int size) : size_(size)
+    explicit ColexSets(int size, int deckCards = DeckSize) : size_(size), deckCards_(deckCards)
     {
         for (int i = 0; i < size; ++i)
             cards_[std::size_t(i)] = i;
@@ -20,7 +21,7 @@ public:
     bool Next()
     {
         for (int i = 0; i < size_; ++i) {
-            const int limit = i + 1 < size_ ? cards_[std::size_t(i) + 1] : DeckSize;
+            const int limit = i + 1 < size_ ? cards_[std::size_t(i) + 1] : deckCards_;
             if (cards_[std::size_t(i)] + 1 < limit) {
                 ++cards_[std::size_t(i)];
                 for (int j = 0; j < i; ++j)
@@ -33,6 +34,7 @@ public:
 
 private:
     int size_;
+    int deckCards_;
     std::array<int, 5> cards_{};
 };
 

@@ -14,17 +14,23 @@
 
 namespace Strategy {
 
-// Final hands by category, as the pay table counts them.
-constexpr int Categories = PayTable::Categories;
+// Final hands by category, as the pay table counts them; a game's categories past its
+// last row stay 0.
+constexpr int Categories = PayTable::MaxCategories;
 
 using CategoryCounts = std::array<std::int64_t, Categories>;
 
 class DrawCounts {
 public:
-    // Goes once through all 2,598,960 hands.
-    DrawCounts();
+    // Goes once through every hand of the game's deck (2,598,960; 2,869,685 with the
+    // joker), scored by the game's rows: the multipliers play no part.
+    explicit DrawCounts(const PayTable& rules = PayTable::Classic());
 
     const HandCategories& Categories() const { return categories_; }
+    // 52, or 53 with the joker.
+    int DeckCards() const { return deckCards_; }
+    // The game's categories: its rows and category 0.
+    int Width() const { return width_; }
 
     // Hands containing a set of `count` cards (0..5), by category. The set is known by its
     // colex index (see Binomial.h), except a set of five, known by its own category.
@@ -33,10 +39,13 @@ public:
     std::int32_t SetKey(const int* sorted, int count) const;
 
 private:
+    void CountHandsWithTopCard(int e);
     void DeriveSmallerSets();
 
+    int deckCards_;
+    int width_;
     HandCategories categories_;
-    // Sets of four cards hold at most 48 hands, so a byte per category does; the smaller
+    // Sets of four cards hold at most 49 hands, so a byte per category does; the smaller
     // sets are few.
     ZeroedTable<std::uint8_t> fourCards_;
     std::array<std::vector<std::int32_t>, 4> smaller_; // by set size 0..3

@@ -8,35 +8,74 @@
 
 namespace Strategy {
 
-HandCategories::HandCategories() : plain_(KeyCount), flush_(KeyCount)
+namespace {
+
+constexpr int DeuceRank = 1;
+constexpr int JokerRank = 13;
+
+bool IsWildRank(int rank, WildCards wild)
 {
-    const auto evaluate = [](const std::array<int, 5>& ranks, const std::array<int, 5>& suits) {
+    return (wild == WildCards::Deuces && rank == DeuceRank)
+        || (wild == WildCards::Joker && rank == JokerRank);
+}
+
+} // namespace
+
+HandCategories::HandCategories(const PayTable& rules) : plain_(KeyCount), flush_(KeyCount)
+{
+    const HandEvaluator evaluator(rules);
+    const int topRank = rules.DeckCards() > DeckSize ? JokerRank : JokerRank - 1;
+
+    for (int state = 0; state < SuitStates; ++state)
+        for (int card = 0; card < rules.DeckCards(); ++card) {
+            const auto suit = std::uint8_t(SuitOf(card));
+            std::uint8_t& next = suitStep_[std::size_t(state)][std::size_t(card)];
+            if (IsWildRank(RankOf(card), rules.wild))
+                next = std::uint8_t(state);
+            else if (state == NoSuitYet)
+                next = suit;
+            else
+                next = state == suit ? suit : MixedSuits;
+        }
+
+    const auto evaluate = [&](const std::array<int, 5>& ranks, const std::array<int, 5>& suits) {
         HandCards hand{};
         for (int i = 0; i < HandSize; ++i)
-            hand[i + 1] = CardCodeOf(ranks[std::size_t(i)] * 4 + suits[std::size_t(i)]);
-        return std::uint8_t(HandEvaluator::Category(hand));
+            hand[i + 1] = CardCodeOf(ranks[std::size_t(i)] == JokerRank
+                                         ? JokerIndex
+                                         : ranks[std::size_t(i)] * 4 + suits[std::size_t(i)]);
+        return std::uint8_t(evaluator.CategoryOf(hand));
     };
 
     std::array<int, 5> r{};
-    for (r[4] = 0; r[4] < 13; ++r[4])
+    for (r[4] = 0; r[4] <= topRank; ++r[4])
         for (r[3] = 0; r[3] <= r[4]; ++r[3])
             for (r[2] = 0; r[2] <= r[3]; ++r[2])
                 for (r[1] = 0; r[1] <= r[2]; ++r[1])
                     for (r[0] = 0; r[0] <= r[1]; ++r[0]) {
-                        if (r[0] == r[4])
-                            continue; // five of one rank: not a hand
-                        // Each repeat of a rank takes the next suit; five different ranks
-                        // are made a non-flush by moving the last card to another suit.
+                        if (r[0] == r[4] || r[3] == JokerRank)
+                            continue; // five of one rank, or two jokers: not a hand
+                        // Each repeat of a rank takes the next suit, so the natural cards
+                        // share a suit when their ranks differ; moving the last natural
+                        // card to another suit then makes the hand without a flush.
                         std::array<int, 5> suits{};
                         for (std::size_t i = 1; i < 5; ++i)
                             suits[i] = r[i] == r[i - 1] ? suits[i - 1] + 1 : 0;
-                        const bool distinct = std::all_of(suits.begin(), suits.end(),
-                                                          [](int s) { return s == 0; });
+                        int naturals = 0, lastNatural = 0;
+                        bool naturalRepeat = false;
+                        for (std::size_t i = 0; i < 5; ++i)
+                            if (!IsWildRank(r[i], rules.wild)) {
+                                ++naturals;
+                                lastNatural = int(i);
+                                naturalRepeat = naturalRepeat || suits[i] != 0;
+                            }
                         const int key = RankKey(r[0], r[1], r[2], r[3], r[4]);
-                        if (distinct) {
+                        if (!naturalRepeat)
                             flush_[std::size_t(key)] = evaluate(r, suits);
-                            suits[4] = 1;
-                        }
+                        if (!naturalRepeat && naturals >= 2)
+                            suits[std::size_t(lastNatural)] = 1;
+                        // One natural card always shares its own suit: the entry for
+                        // mixed suits is never read then, and keeps the flush's.
                         plain_[std::size_t(key)] = evaluate(r, suits);
                     }
 }
@@ -51,12 +90,12 @@ int HandCategories::OfCards(const int* cards) const
 
 int HandCategories::OfSortedCards(const int* sorted) const
 {
-    const int suit = SuitOf(sorted[0]);
-    const bool flush = std::all_of(sorted, sorted + HandSize,
-                                   [suit](int card) { return SuitOf(card) == suit; });
+    int state = NoSuitYet;
+    for (int i = 0; i < HandSize; ++i)
+        state = SuitStep(state)[sorted[i]];
     return Of(RankKey(RankOf(sorted[0]), RankOf(sorted[1]), RankOf(sorted[2]),
                       RankOf(sorted[3]), RankOf(sorted[4])),
-              flush);
+              state != MixedSuits);
 }
 
 } // namespace Strategy

@@ -1,10 +1,14 @@
 // The game evaluator's category of any five cards, looked up by their ranks in ascending
-// order and whether they share a suit. The table is filled by the game's own evaluator,
-// once per rank pattern, so the strategy code scores hands exactly as the game does.
+// order and whether their natural cards (those not wild) share a suit. The table is filled
+// by the game's own evaluator, once per rank pattern, so the strategy code scores hands
+// exactly as the game does.
 #pragma once
 
 #include "Binomial.h"
+#include "CardCode.h"
+#include "PayTable.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,13 +16,13 @@ namespace Strategy {
 
 class HandCategories {
 public:
-    HandCategories();
+    explicit HandCategories(const PayTable& rules = PayTable::Classic());
 
-    // Ranks 0..12 in ascending order, as a key: r1 <= ... <= r5 become the distinct
-    // numbers r1 < r2 + 1 < ... < r5 + 4, numbered as a set (see Binomial.h), so the
-    // 6,188 keys fill a small table. Each rank adds its own term, so loops over sorted
-    // cards can build the key a card at a time.
-    static constexpr int KeyCount = 6188; // 17 choose 5
+    // Ranks 0..12 in ascending order (13, the joker), as a key: r1 <= ... <= r5 become the
+    // distinct numbers r1 < r2 + 1 < ... < r5 + 4, numbered as a set (see Binomial.h), so
+    // the 6,188 keys (8,568 with the joker) fill a small table. Each rank adds its own
+    // term, so loops over sorted cards can build the key a card at a time.
+    static constexpr int KeyCount = 8568; // 18 choose 5
     static constexpr int RankTerm(int rank, int place) // place 0..4 in ascending order
     {
         return int(Choose(rank + place, place + 1));
@@ -28,6 +32,13 @@ public:
         return RankTerm(r1, 0) + RankTerm(r2, 1) + RankTerm(r3, 2) + RankTerm(r4, 3)
             + RankTerm(r5, 4);
     }
+
+    // Whether cards share a suit, followed a card at a time in any order: a state starts at
+    // NoSuitYet and takes each card by SuitStep; wild cards leave it as it is.
+    static constexpr std::uint8_t NoSuitYet = 4;
+    static constexpr std::uint8_t MixedSuits = 5;
+    static constexpr int SuitStates = 6;
+    const std::uint8_t* SuitStep(int state) const { return suitStep_[std::size_t(state)].data(); }
 
     int Of(int rankKey, bool flush) const { return (flush ? flush_ : plain_)[std::size_t(rankKey)]; }
     // The category of five distinct cards given by strategy index.
@@ -39,6 +50,7 @@ public:
 
 private:
     std::vector<std::uint8_t> plain_, flush_;
+    std::array<std::array<std::uint8_t, DeckSize + 1>, SuitStates> suitStep_{};
 };
 
 } // namespace Strategy

@@ -19,16 +19,20 @@ constexpr std::array<int, AllSets> SetSize = [] {
     return sizes;
 }();
 
-// The draws after holding `held` cards: 47 choose the rest.
-constexpr std::int64_t Draws(int held) { return Choose(DeckSize - HandSize, HandSize - held); }
+// The draws after holding `held` cards: the cards not dealt choose the rest.
+constexpr std::int64_t Draws(int deckCards, int held)
+{
+    return Choose(deckCards - HandSize, HandSize - held);
+}
 
 // Whether one hold beats another: the higher expected payout, compared exactly by cross
-// products (at most about 1.5e12 * 1.5e6), then fewer cards, then the lower slots.
-bool Beats(std::int64_t payoutA, int heldA, unsigned slotsA,
-           std::int64_t payoutB, int heldB, unsigned slotsB)
+// products (at most about 1.7e12 * 1.7e6), then fewer cards, then the lower slots. Draws
+// of either hold come from the same deck, so the draws' ratio is all that counts.
+bool Beats(std::int64_t payoutA, std::int64_t drawsA, int heldA, unsigned slotsA,
+           std::int64_t payoutB, std::int64_t drawsB, int heldB, unsigned slotsB)
 {
-    const std::int64_t left = payoutA * Draws(heldB);
-    const std::int64_t right = payoutB * Draws(heldA);
+    const std::int64_t left = payoutA * drawsB;
+    const std::int64_t right = payoutB * drawsA;
     if (left != right)
         return left > right;
     if (heldA != heldB)
@@ -43,12 +47,16 @@ bool Beats(std::int64_t payoutA, int heldA, unsigned slotsA,
 struct DealSets {
     std::array<unsigned, AllSets> slotMask{}; // bit s - 1: slot s
     std::array<std::int32_t, AllSets> key{};
+    int deckCards = DeckSize;
+    std::int64_t DrawsOf(unsigned set) const { return Draws(deckCards, SetSize[set]); }
 };
 
 DealSets SetsOf(const DrawCounts& counts, const DealtHand& hand)
 {
     DealSets sets;
-    auto& [slotMask, key] = sets;
+    sets.deckCards = counts.DeckCards();
+    auto& slotMask = sets.slotMask;
+    auto& key = sets.key;
     std::array<int, HandSize> index{};
     for (std::size_t i = 0; i < HandSize; ++i)
         index[i] = CardIndexOf(hand[i]);
@@ -77,7 +85,7 @@ HoldValue HoldOf(const DealSets& sets, unsigned set)
     HoldValue hold;
     hold.slotMask = sets.slotMask[set];
     hold.held = SetSize[set];
-    hold.draws = Draws(hold.held);
+    hold.draws = sets.DrawsOf(set);
     return hold;
 }
 
@@ -103,7 +111,7 @@ CategoryCounts FinalHands(const DrawCounts& counts, const DealSets& sets, unsign
         const unsigned set = held | extra;
         const CategoryCounts containing = counts.OfSet(SetSize[set], sets.key[set]);
         const std::int64_t sign = SetSize[extra] % 2 ? -1 : 1;
-        for (std::size_t category = 0; category < Categories; ++category)
+        for (std::size_t category = 0; category < std::size_t(counts.Width()); ++category)
             hands[category] += sign * containing[category];
         if (extra == 0)
             break;
@@ -115,7 +123,8 @@ CategoryCounts FinalHands(const DrawCounts& counts, const DealSets& sets, unsign
 
 bool IsBetterHold(const HoldValue& a, const HoldValue& b)
 {
-    return Beats(a.totalPayout, a.held, a.slotMask, b.totalPayout, b.held, b.slotMask);
+    return Beats(a.totalPayout, a.draws, a.held, a.slotMask, b.totalPayout, b.draws, b.held,
+                 b.slotMask);
 }
 
 std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& payTable,
@@ -127,7 +136,7 @@ std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& p
         hands[set] = counts.OfSet(SetSize[set], sets.key[set]);
     KeepOnlyHandsWithoutDiscards(hands, [](CategoryCounts& into, const CategoryCounts& less) {
         for (std::size_t category = 0; category < Categories; ++category)
-            into[category] -= less[category];
+            into[category] -= less[category]; // past the game's categories, 0 - 0
     });
 
     std::array<HoldValue, AllSets> holds{};
@@ -171,8 +180,9 @@ HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
     const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
     unsigned bestSet = 0;
     for (unsigned set = 1; set < AllSets; ++set)
-        if (Beats(payouts[set], SetSize[set], sets.slotMask[set],
-                  payouts[bestSet], SetSize[bestSet], sets.slotMask[bestSet]))
+        if (Beats(payouts[set], sets.DrawsOf(set), SetSize[set], sets.slotMask[set],
+                  payouts[bestSet], sets.DrawsOf(bestSet), SetSize[bestSet],
+                  sets.slotMask[bestSet]))
             bestSet = set;
     return ValueOf(sums, sets, payouts, bestSet);
 }

@@ -1,5 +1,5 @@
 // The exact value of each of the 32 ways to hold five dealt cards: every draw of the
-// replacements from the 47 cards not dealt, with the pay table's payout.
+// replacements from the 47 cards not dealt (48 with the joker), with the pay table's payout.
 #pragma once
 
 #include "CardIndex.h"
@@ -16,7 +16,7 @@ namespace Strategy {
 struct HoldValue {
     unsigned slotMask = 0; // bit s - 1 set: slot s is held
     int held = 0;         // cards held
-    std::int64_t draws = 0;      // the possible draws: 47 choose (5 - held)
+    std::int64_t draws = 0;      // the possible draws: 47 (or 48) choose (5 - held)
     std::int64_t totalPayout = 0; // per unit staked, summed over every draw
     CategoryCounts finalHands{}; // the draws' final hands, by category
 

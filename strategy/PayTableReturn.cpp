@@ -41,7 +41,7 @@ PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTabl
 {
     if (threads == 0)
         threads = 1;
-    const std::vector<SuitClass> classes = AllSuitClasses();
+    const std::vector<SuitClass> classes = AllSuitClasses(counts.DeckCards());
     const PayoutSums sums(counts, payTable);
     std::vector<Totals> partTotals(threads);
     RunParts(threads, [&](unsigned part) {
@@ -53,9 +53,9 @@ PayTableReturn AnalyzePayTable(const DrawCounts& counts, const PayTable& payTabl
         Add(totals, part);
 
     PayTableReturn result;
-    const double deals = double(Choose(DeckSize, HandSize));
+    const double deals = double(Choose(counts.DeckCards(), HandSize));
     for (int held = 0; held <= HandSize; ++held) {
-        const double draws = double(Choose(DeckSize - HandSize, HandSize - held));
+        const double draws = double(Choose(counts.DeckCards() - HandSize, HandSize - held));
         const auto h = std::size_t(held);
         result.expectedReturn += double(totals.payout[h]) / draws / deals;
         for (std::size_t category = 0; category < Categories; ++category)

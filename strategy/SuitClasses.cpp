@@ -24,14 +24,17 @@ std::array<std::vector<unsigned>, HandSize + 1> RankSetsBySize()
 
 int Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
 
-SuitClass MakeClass(const std::array<unsigned, Suits>& ranksOfSuit)
+SuitClass MakeClass(const std::array<unsigned, Suits>& ranksOfSuit, bool joker)
 {
     SuitClass suitClass;
-    // Codes run suit by suit and, within a suit, by rank: this comes out ascending.
+    // Codes run suit by suit and, within a suit, by rank: this comes out ascending, and the
+    // joker's code is the highest.
     int dealt = 0;
     for (int suit = 0; suit < Suits; ++suit)
         for (unsigned ranks = ranksOfSuit[std::size_t(suit)]; ranks != 0; ranks &= ranks - 1)
             suitClass.deal[std::size_t(dealt++)] = CardCodeOf(std::countr_zero(ranks) * 4 + suit);
+    if (joker)
+        suitClass.deal[std::size_t(dealt)] = JokerCode;
     // Suits with the same ranks can swap without changing the deal.
     int renamings = Factorial(Suits);
     for (int from = 0; from < Suits;) {
@@ -47,20 +50,21 @@ SuitClass MakeClass(const std::array<unsigned, Suits>& ranksOfSuit)
 
 } // namespace
 
-std::vector<SuitClass> AllSuitClasses()
+std::vector<SuitClass> AllSuitClasses(int deckCards)
 {
     // A class is the multiset of the four suits' rank sets: take them in descending order.
     const auto setsBySize = RankSetsBySize();
     std::vector<SuitClass> classes;
     classes.reserve(134'459);
     std::array<unsigned, Suits> ranksOfSuit{};
+    bool joker = false;
     const auto choose = [&](auto& self, int suit, unsigned atMost, int cardsLeft) -> void {
         if (suit == Suits - 1) {
             for (const unsigned ranks : setsBySize[std::size_t(cardsLeft)]) {
                 if (ranks > atMost)
                     break;
                 ranksOfSuit[std::size_t(suit)] = ranks;
-                classes.push_back(MakeClass(ranksOfSuit));
+                classes.push_back(MakeClass(ranksOfSuit, joker));
             }
             return;
         }
@@ -73,6 +77,10 @@ std::vector<SuitClass> AllSuitClasses()
             }
     };
     choose(choose, 0, (1u << Ranks) - 1, HandSize);
+    if (deckCards > DeckSize) {
+        joker = true;
+        choose(choose, 0, (1u << Ranks) - 1, HandSize - 1);
+    }
     return classes;
 }
 

@@ -9,9 +9,9 @@
 namespace {
 bool IsFullDeck(const Deck& deck)
 {
-    std::vector<CardCode> cards(deck.Cards().begin(), deck.Cards().end());
+    std::vector<CardCode> cards(deck.Cards().begin(), deck.Cards().begin() + deck.Size());
     std::sort(cards.begin(), cards.end());
-    std::vector<CardCode> all(52);
+    std::vector<CardCode> all(std::size_t(deck.Size()));
     std::iota(all.begin(), all.end(), 1);
     return cards == all;
 }
@@ -60,6 +60,7 @@ private slots:
     void dealHandShowsFiveFacesAndTheChosenBack();
     void dealAcrossTheWrapNeverRepeatsACard();
     void dealerPassesOverCardsInPlay();
+    void jokerDeckDealsTheJokerButNotToTheDoubleUp();
     void systemClockTicksFasterThanAMillisecond();
 };
 
@@ -238,6 +239,25 @@ void DeckTest::dealerPassesOverCardsInPlay()
     QCOMPARE(f.deck.Position(), 13);
     QVERIFY(inPlay.Contains(12));
     QCOMPARE(f.deck.Deal(inPlay), 13);
+}
+
+void DeckTest::jokerDeckDealsTheJokerButNotToTheDoubleUp()
+{
+    DeckFixture f;
+    f.deck.Resize(Deck::MaxCards);
+    f.deck.Fill();
+    f.deck.Shuffle();
+    QVERIFY(IsFullDeck(f.deck)); // 1..53
+    // Dealt all the way round, the joker comes once a deck; a double-up hand never holds it.
+    int jokers = 0;
+    for (int deal = 0; deal < 53; ++deal) {
+        const HandCards hand = f.deck.DealHand();
+        jokers += int(std::count(hand.begin(), hand.end(), JokerCode));
+        const HandCards doubleUp = f.deck.DealHand(true);
+        QVERIFY(std::count(doubleUp.begin(), doubleUp.end(), JokerCode) == 0);
+    }
+    QVERIFY(jokers >= 1);
+    QVERIFY(IsFullDeck(f.deck));
 }
 
 void DeckTest::systemClockTicksFasterThanAMillisecond()

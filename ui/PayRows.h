@@ -22,7 +22,7 @@ inline const std::array<QString, 9> PayRowCaptions = [] {
 // A final hand's name alone, "Royal flush"; category 0 is a hand that pays nothing.
 inline QString FinalHandName(int category)
 {
-    if (category < 1 || category >= PayTable::Categories)
+    if (category < 1 || category >= PayTable::Classic().Categories())
         category = 0;
     const std::string_view name = HandName(category);
     return QString::fromUtf8(name.data(), qsizetype(name.size()));

@@ -11,14 +11,12 @@
 
 TableController::TableController(TableView& view, const QString& statisticsPath,
                                  QObject* parent)
-    : QObject(parent), view_(view), game_(view, clock_, random_),
-      analysis_(std::make_unique<Strategy::AnalysisTables>()),
-      statistics_(std::make_unique<StatisticsStore>(statisticsPath)),
-      recorder_(std::make_unique<PlayRecorder>(*analysis_))
+    : QObject(parent), view_(view), variant_(&GameVariants().front()),
+      game_(view, clock_, random_, variant_->payTable),
+      statistics_(std::make_unique<StatisticsStore>(statisticsPath))
 {
     savedGame_.ExeDir = (QCoreApplication::applicationDirPath() + '/').toStdString();
-    recorder_->OnHandEnded([this](const PlayedHand& hand) { HandEnded(hand); });
-    game_.SetEvents(recorder_.get());
+    game_.SetEvents(Current().recorder.get());
 }
 
 void TableController::Start()
@@ -26,16 +24,59 @@ void TableController::Start()
     game_.StartUp();
     statistics_->Load();
     SayStatisticsTrouble();
+    if (const GameVariant* kept = FindGameVariant(statistics_->Preferences().game);
+        kept && kept != variant_)
+        Deal(*kept);
+}
+
+TableController::GamePlay& TableController::Current(const GameVariant& game)
+{
+    GamePlay& play = plays_[game.id];
+    if (!play.analysis) {
+        play.analysis = std::make_unique<Strategy::AnalysisTables>(game.payTable);
+        play.recorder = std::make_unique<PlayRecorder>(*play.analysis);
+        play.recorder->OnHandEnded([this](const PlayedHand& hand) { HandEnded(hand); });
+    }
+    return play;
+}
+
+void TableController::ChooseGame(std::string_view id)
+{
+    const GameVariant* chosen = FindGameVariant(id);
+    if (!chosen || chosen == variant_)
+        return;
+    PlayerPreferences preferences = statistics_->Preferences();
+    preferences.game = std::string(chosen->id);
+    statistics_->SetPreferences(preferences);
+    SayStatisticsTrouble();
+    Deal(*chosen);
+}
+
+// A casino game starts at five coins, the stake its best play is worked out for; the
+// classic game at its start stake.
+void TableController::Deal(const GameVariant& game)
+{
+    variant_ = &game;
+    game_.SetEvents(Current().recorder.get());
+    game_.ChangeGame(game.payTable);
+    game_.ChangeBet(game.classic ? 1 : game.payTable.fullStakeCoins);
+    emit GameChanged(game);
+    emit FiguresChanged();
+    // Built off the window's thread from now, so that neither the first hint nor the
+    // trainer's first check waits for them.
+    if (TrainerOn())
+        Current().analysis->Prepare();
 }
 
 TableController::~TableController() { game_.SetEvents(nullptr); }
+
 
 void TableController::DealOrDraw()
 {
     const GameState& now = game_.State();
     if (!now.inDraw && !now.inDouble)
         emit NewHandDealing();
-    if (TrainerOn() && now.inDraw && !ConfirmDraw(analysis_->Sums(), game_, view_))
+    if (TrainerOn() && now.inDraw && !ConfirmDraw(Analysis().Sums(), game_, view_))
         return; // back to the hold
     game_.DealOrDraw();
 }
@@ -47,7 +88,7 @@ void TableController::PointerOverCards() { game_.PointerOverCards(); }
 void TableController::ShowBestHold()
 {
     // Waits for the analysis tables if they are not built yet.
-    PutBestHoldOnTable(analysis_->Sums(), game_, view_);
+    PutBestHoldOnTable(Analysis().Sums(), game_, view_);
 }
 
 void TableController::NewGame() { game_.NewGame(); }
@@ -89,7 +130,7 @@ void TableController::SetTrainer(bool on)
     // The tables are built off the window's thread from now, so that the first draw does
     // not wait for them; never at start, since a new game deals only on a click.
     if (on)
-        analysis_->Prepare();
+        Analysis().Prepare();
 }
 
 void TableController::ResetLifetimeFigures()

@@ -7,13 +7,16 @@
 
 #include "CardFace.h"
 #include "GameEngine.h"
+#include "GameVariant.h"
 #include "Randomness.h"
 #include "SavedGameFile.h"
 #include "StatisticsStore.h"
 
 #include <QObject>
 
+#include <map>
 #include <memory>
+#include <string_view>
 
 class PlatformError;
 class PlayRecorder;
@@ -37,13 +40,15 @@ public:
     void Start();
 
     const GameEngine& Game() const { return game_; }
+    // The game dealt: the classic one, or a casino game chosen from the Game menu.
+    const GameVariant& Variant() const { return *variant_; }
     // Where backup and restore find the saved game: beside the executable at first.
     SavedGamePlace& SavedGame() { return savedGame_; }
-    // The analysis tables, built when first needed.
-    Strategy::AnalysisTables& Analysis() { return *analysis_; }
-    // This session's play, recorded from the game's events, and the lifetime figures kept
-    // in the statistics file after each hand.
-    const PlayRecorder& Session() const { return *recorder_; }
+    // The game's analysis tables, built when first needed.
+    Strategy::AnalysisTables& Analysis() { return *Current().analysis; }
+    // This session's play of the game, recorded from its events, and the lifetime figures
+    // kept in the statistics file after each hand.
+    const PlayRecorder& Session() const { return *Current().recorder; }
     const PlayFigures& Lifetime() const { return statistics_->Lifetime(); }
     // Why the lifetime figures are not being kept, in a sentence; empty while they are.
     QString WhyFiguresNotKept() const { return statistics_->WhyNotKept(); }
@@ -60,6 +65,9 @@ public slots:
     // on the status line; nothing at any other time.
     void ShowBestHold();
     void NewGame();
+    // Deals the game of `id` from now, in a new game at its own stakes; kept for the next
+    // run. An id of no game, or of the game dealt, changes nothing.
+    void ChooseGame(std::string_view id);
     void ChooseStake(int stake);
     void ChooseDeckBack(CardBack back);
     void BackUpGame();
@@ -70,6 +78,9 @@ public slots:
 signals:
     // A stake was chosen from a restored game; its menu item is to be checked.
     void StakeRestored(int stake);
+    // Another game is dealt: its pay rows, stakes and name are to be shown; the stake is
+    // the game's State().bet.
+    void GameChanged(const GameVariant& game);
     void TrainerChanged(bool on);
     // A hand ended or the lifetime figures were reset.
     void FiguresChanged();
@@ -83,15 +94,24 @@ signals:
     void CommandFailed(const PlatformError& error);
 
 private:
+    // What the controller keeps of each game played in this run.
+    struct GamePlay {
+        std::unique_ptr<Strategy::AnalysisTables> analysis;
+        std::unique_ptr<PlayRecorder> recorder;
+    };
+    GamePlay& Current() { return Current(*variant_); }
+    const GamePlay& Current() const { return plays_.at(variant_->id); }
+    GamePlay& Current(const GameVariant& game);
+    void Deal(const GameVariant& game);
     void HandEnded(const PlayedHand& hand);
     void SayStatisticsTrouble();
 
     TableView& view_;
     SystemClock clock_;
     MersenneRandom random_;
+    const GameVariant* variant_;
     GameEngine game_;
     SavedGamePlace savedGame_;
-    std::unique_ptr<Strategy::AnalysisTables> analysis_;
+    std::map<std::string_view, GamePlay> plays_;
     std::unique_ptr<StatisticsStore> statistics_;
-    std::unique_ptr<PlayRecorder> recorder_;
 };
