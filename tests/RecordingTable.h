@@ -3,6 +3,7 @@
 #pragma once
 
 #include "OneBasedArray.h"
+#include "PayTable.h"
 #include "TableView.h"
 
 #include <deque>
@@ -21,7 +22,7 @@ public:
     };
 
     OneBasedArray<CardShown, 6> cards{};
-    OneBasedArray<LabelColour, 9> payRows{};
+    OneBasedArray<LabelColour, PayTable::MaxCategories - 1> payRows{}; // the most rows a game has
     std::string status, cash, payout, bet;
     bool betEnabled = true;
     bool closed = false;
@@ -34,7 +35,7 @@ public:
     std::vector<int> LitRows() const
     {
         std::vector<int> rows;
-        for (int row = 1; row <= 9; ++row)
+        for (int row = 1; row <= payRows.Count(); ++row)
             if (payRows[row] == clYellow)
                 rows.push_back(row);
         return rows;

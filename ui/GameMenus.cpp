@@ -1,11 +1,15 @@
 #include "GameMenus.h"
 
 #include "ColumnMenuAction.h"
+#include "GameVariant.h"
+#include "OfferedStakes.h"
 #include "ProgramTitles.h"
 #include "Stakes.h"
 
 #include <QActionGroup>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,15 @@ constexpr DeckItemInfo DeckItemInfos[GameMenus::DeckItemCount] = {
 constexpr int RowsPerColumn = 8;
 
 constexpr const char* BetCaptions[4] = {"$&1", "$&2", "$&5", "$1&0"};
+
+// The most coins any casino game takes.
+int MostCoins()
+{
+    int most = 0;
+    for (const GameVariant& game : GameVariants())
+        most = std::max(most, int(game.payTable.fullStakeCoins));
+    return most;
+}
 
 QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* hint)
 {
@@ -83,6 +96,23 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     deckColumns = new ColumnMenuAction(columnItems, RowsPerColumn, deckPictureMenu);
     deckPictureMenu->addAction(deckColumns);
 
+    gameMenu = new QMenu("&Game", optionMenu);
+    gameMenu->setObjectName("GameMenu");
+    gameMenuItem = optionMenu->addMenu(gameMenu);
+    gameMenuItem->setObjectName("Game1");
+    gameMenuItem->setStatusTip("Choose the game dealt");
+    gameGroup_ = new QActionGroup(this);
+    const auto games = GameVariants();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        QAction* item = gameMenu->addAction(QString::fromUtf8(games[i].name));
+        item->setObjectName(QString("GameMnu_%1").arg(QString::fromUtf8(games[i].id)));
+        item->setCheckable(true);
+        item->setData(int(i));
+        gameGroup_->addAction(item);
+        gameItems.push_back(item);
+    }
+    gameItems.front()->setChecked(true);
+
     helpMenu = new QMenu("&Help", optionMenu);
     helpMenu->setObjectName("HelpMenu");
     helpMenuItem = optionMenu->addMenu(helpMenu);
@@ -110,6 +140,15 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
         betGroup_->addAction(item);
         stakeItems[i] = item;
     }
+    for (int coins = 1; coins <= MostCoins(); ++coins) {
+        QAction* item = stakeMenu->addAction(QString("$&%1").arg(coins));
+        item->setObjectName(QString("CoinMnu%1").arg(coins));
+        item->setCheckable(true);
+        item->setData(coins);
+        item->setVisible(false);
+        betGroup_->addAction(item);
+        coinItems.push_back(item);
+    }
     stakeItems[0]->setChecked(true);
 }
 
@@ -125,6 +164,9 @@ QMenu* GameMenus::DesktopTrayMenu()
         if (item == deckPictureItem) {
             QMenu* decks = desktopTrayMenu_->addMenu(deckPictureItem->text());
             decks->addActions(QList<QAction*>(deckItems.begin(), deckItems.end()));
+        } else if (item == gameMenuItem) {
+            QMenu* games = desktopTrayMenu_->addMenu(gameMenuItem->text());
+            games->addActions(QList<QAction*>(gameItems.begin(), gameItems.end()));
         } else if (item == helpMenuItem) {
             desktopTrayMenu_->addMenu(helpMenuItem->text())->addActions(helpMenu->actions());
         } else {
@@ -149,10 +191,51 @@ CardBack GameMenus::DeckOf(const QAction* item)
 
 QAction* GameMenus::StakeItem(int stake) const
 {
-    for (QAction* item : stakeItems)
-        if (StakeOf(item) == stake)
+    for (QAction* item : StakeItems())
+        if (item->isVisible() && StakeOf(item) == stake)
             return item;
     return nullptr;
 }
 
 int GameMenus::StakeOf(const QAction* item) { return item->data().toInt(); }
+
+QList<QAction*> GameMenus::StakeItems() const { return betGroup_->actions(); }
+
+QAction* GameMenus::GameItem(const GameVariant& game) const
+{
+    for (QAction* item : gameItems)
+        if (&GameOf(item) == &game)
+            return item;
+    return nullptr;
+}
+
+const GameVariant& GameMenus::GameOf(const QAction* item)
+{
+    return GameVariants()[std::size_t(item->data().toInt())];
+}
+
+void GameMenus::ShowGame(const GameVariant& game)
+{
+    if (QAction* item = GameItem(game))
+        item->setChecked(true);
+    const std::vector<std::int32_t> offered = OfferedStakes(game);
+    const auto isOffered = [&offered](int stake) {
+        return std::find(offered.begin(), offered.end(), stake) != offered.end();
+    };
+    for (QAction* item : stakeItems)
+        item->setVisible(game.classic && isOffered(StakeOf(item)));
+    for (QAction* item : coinItems)
+        item->setVisible(!game.classic && isOffered(StakeOf(item)));
+}
+
+void GameMenus::CheckStake(int stake)
+{
+    if (QAction* item = StakeItem(stake))
+        item->setChecked(true);
+}
+
+void GameMenus::EnableGameChoice(bool enabled)
+{
+    gameMenuItem->setEnabled(enabled);
+    gameGroup_->setEnabled(enabled);
+}

@@ -5,14 +5,17 @@
 #include "CardFace.h"
 #include "Stakes.h"
 
+#include <QList>
 #include <QObject>
 #include <array>
+#include <vector>
 
 class ColumnMenuAction;
 class QAction;
 class QActionGroup;
 class QMenu;
 class QWidget;
+struct GameVariant;
 
 class GameMenus : public QObject {
     Q_OBJECT
@@ -25,12 +28,14 @@ public:
     QMenu* optionMenu = nullptr;
     QMenu* stakeMenu = nullptr;
     QMenu* deckPictureMenu = nullptr; // behind deckPictureItem
+    QMenu* gameMenu = nullptr;        // behind gameMenuItem
     QMenu* helpMenu = nullptr;        // behind helpMenuItem
 
     QAction* newGame = nullptr;
     QAction* restoreGame = nullptr;
     QAction* backupGame = nullptr;
     QAction* deckPictureItem = nullptr;
+    QAction* gameMenuItem = nullptr;
     QAction* helpMenuItem = nullptr;
     QAction* helpContents = nullptr;
     QAction* about = nullptr;
@@ -40,9 +45,15 @@ public:
     ColumnMenuAction* deckColumns = nullptr;
 
     // The sixteen deck-back items (object names MnuBeach1 ... MnuStandard3) in menu order, and the
-    // four stakes (BetMnu1 ... BetMnu4).
+    // classic game's four stakes (BetMnu1 ... BetMnu4).
     std::array<QAction*, DeckItemCount> deckItems{};
     std::array<QAction*, Stakes.size()> stakeItems{};
+    // A casino game's stakes, one coin of $1 up to its full stake (CoinMnu1 ... CoinMnu5), in
+    // the bet menu after the classic ones; each game shows its own.
+    std::vector<QAction*> coinItems;
+    // One radio item for each game, in the order of GameVariants(), the classic one first
+    // (GameMnu_<id>).
+    std::vector<QAction*> gameItems;
 
     // The option menu as a tray over the session bus shows it: the same items, with the
     // deck backs as sixteen radio items in place of their two columns, which are a widget
@@ -52,12 +63,27 @@ public:
     // The item that chooses a back, or none for the backs the menu does not offer.
     QAction* DeckItem(CardBack deck) const;
     static CardBack DeckOf(const QAction* item);
-    // The item of one of the stakes the game offers, and the stake of an item.
+    // The item of one of the stakes the game shown offers (none for another stake), and
+    // the stake of an item.
     QAction* StakeItem(int stake) const;
     static int StakeOf(const QAction* item);
+    // Every stake item, the classic game's and the coins, in menu order.
+    QList<QAction*> StakeItems() const;
+    // The item of a game, and the game of an item.
+    QAction* GameItem(const GameVariant& game) const;
+    static const GameVariant& GameOf(const QAction* item);
+
+    // Checks `game` in the Game menu and shows its stakes in the bet menu.
+    void ShowGame(const GameVariant& game);
+    // Checks the item of `stake`; with none (a restored stake the classic game plays
+    // without offering it) the check stays where it was.
+    void CheckStake(int stake);
+    // The game is chosen between hands only, when the stake may be chosen too.
+    void EnableGameChoice(bool enabled);
 
 private:
     QActionGroup* deckGroup_ = nullptr;
     QMenu* desktopTrayMenu_ = nullptr;
     QActionGroup* betGroup_ = nullptr;
+    QActionGroup* gameGroup_ = nullptr;
 };

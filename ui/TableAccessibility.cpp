@@ -2,6 +2,8 @@
 
 #include "CardView.h"
 #include "FlatButton.h"
+#include "PayRowBand.h"
+#include "TableWidgets.h"
 #include "TableController.h"
 #include "TableWindow.h"
 #include "WindowAccessible.h"
@@ -27,20 +29,27 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
     // Its hint says: "Move".
     table->findChild<QLabel*>(QStringLiteral("BarImage1"))
         ->setAccessibleName(QStringLiteral("Title bar"));
-    for (int row = 1; row <= 9; ++row)
-        SpeakPayRow(table->findChild<QLabel*>(QStringLiteral("Label%1").arg(row)), false);
+    SpeakPayRows(table->PayRows());
     amounts_.insert(table->findChild<QLabel*>(QStringLiteral("CashLabel1")), QStringLiteral("Cash"));
     amounts_.insert(table->findChild<QLabel*>(QStringLiteral("PayoutLabel1")),
                     QStringLiteral("Payout"));
     for (QLabel* amount : amounts_.keys())
         SpeakAmount(amount);
     connect(table, &TableWindow::PayRowLit, this, &TableAccessibility::SpeakPayRow);
+    connect(table, &TableWindow::PayRowsShown, this,
+            [table] { SpeakPayRows(table->PayRows()); });
     connect(table, &TableWindow::AmountShown, this, &TableAccessibility::SpeakAmount);
 }
 
 void TableAccessibility::SpeakPayRow(QLabel* label, bool lit)
 {
     label->setAccessibleName(lit ? label->text() + QStringLiteral(", lit") : label->text());
+}
+
+void TableAccessibility::SpeakPayRows(const PayRowBand& rows)
+{
+    for (QLabel* row : rows.Rows())
+        SpeakPayRow(row, row->palette().color(QPalette::WindowText) == TableWidgets::Yellow);
 }
 
 // "Cash: $100", "Payout: $0"

@@ -4,10 +4,13 @@
 #include "BestHoldHint.h"
 #include "PlatformError.h"
 #include "PlayRecorder.h"
-#include "Stakes.h"
+#include "Money.h"
+#include "OfferedStakes.h"
 #include "TrainerQuestion.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 TableController::TableController(TableView& view, const QString& statisticsPath,
                                  QObject* parent)
@@ -43,13 +46,16 @@ TableController::GamePlay& TableController::Current(const GameVariant& game)
 void TableController::ChooseGame(std::string_view id)
 {
     const GameVariant* chosen = FindGameVariant(id);
-    if (!chosen || chosen == variant_)
+    if (!chosen || chosen == variant_ || game_.State().inDraw || game_.State().inDouble)
         return;
     PlayerPreferences preferences = statistics_->Preferences();
     preferences.game = std::string(chosen->id);
     statistics_->SetPreferences(preferences);
     SayStatisticsTrouble();
     Deal(*chosen);
+    // The first deal builds them anyway; from now, off the window's thread, they are ready
+    // by the first hint however soon it is asked.
+    Analysis().Prepare();
 }
 
 // A casino game starts at five coins, the stake its best play is worked out for; the
@@ -61,9 +67,9 @@ void TableController::Deal(const GameVariant& game)
     game_.ChangeGame(game.payTable);
     game_.ChangeBet(game.classic ? 1 : game.payTable.fullStakeCoins);
     emit GameChanged(game);
+    emit StakeChanged(game_.State().bet);
     emit FiguresChanged();
-    // Built off the window's thread from now, so that neither the first hint nor the
-    // trainer's first check waits for them.
+    // At start too with the trainer on, so that its first check does not wait for them.
     if (TrainerOn())
         Current().analysis->Prepare();
 }
@@ -93,7 +99,11 @@ void TableController::ShowBestHold()
 
 void TableController::NewGame() { game_.NewGame(); }
 
-void TableController::ChooseStake(int stake) { game_.ChangeBet(stake); }
+void TableController::ChooseStake(int stake)
+{
+    game_.ChangeBet(stake);
+    emit StakeChanged(stake);
+}
 
 void TableController::ChooseDeckBack(CardBack back) { game_.ChangeDeck(back); }
 
@@ -108,14 +118,35 @@ void TableController::BackUpGame()
     }
 }
 
+// The saved game holds cash and stake alone, whichever game it was played in; a bad cash
+// leaves the restored stake in place, and it is shown before the error's box opens.
 void TableController::RestoreGame()
 {
+    std::optional<PlatformError> failure;
     try {
-        ReadINIFile(game_, savedGame_,
-                    [this](int item) { emit StakeRestored(Stakes[std::size_t(item - 1)]); });
+        ReadINIFile(game_, savedGame_, {});
     } catch (const PlatformError& error) {
-        emit CommandFailed(error);
+        failure = error;
     }
+    KeepAnOfferedStake();
+    emit StakeChanged(game_.State().bet);
+    if (failure)
+        emit CommandFailed(*failure);
+}
+
+// The classic game plays a restored stake as it stands, as it always has; a casino game's
+// coins are 1 to its full stake, and its pay rows are for those alone.
+void TableController::KeepAnOfferedStake()
+{
+    const std::int32_t restored = game_.State().bet;
+    const std::int32_t offered = NearestOfferedStake(*variant_, restored);
+    if (variant_->classic || offered == restored)
+        return;
+    game_.ChangeBet(offered);
+    const QString text = QStringLiteral("Saved bet %1 not offered: the bet is %2.")
+                             .arg(QString::fromStdString(DollarText(restored)),
+                                  QString::fromStdString(DollarText(offered)));
+    emit NoticeRaised(StatisticsNotice{text, {}});
 }
 
 void TableController::SetTrainer(bool on)

@@ -66,7 +66,8 @@ public slots:
     void ShowBestHold();
     void NewGame();
     // Deals the game of `id` from now, in a new game at its own stakes; kept for the next
-    // run. An id of no game, or of the game dealt, changes nothing.
+    // run. An id of no game, or of the game dealt, changes nothing, nor does a choice while
+    // a hand waits for its draw or a double-up is in play: the hand's stake is not lost.
     void ChooseGame(std::string_view id);
     void ChooseStake(int stake);
     void ChooseDeckBack(CardBack back);
@@ -76,8 +77,9 @@ public slots:
     void ResetLifetimeFigures();
 
 signals:
-    // A stake was chosen from a restored game; its menu item is to be checked.
-    void StakeRestored(int stake);
+    // The stake is another: chosen, restored, or a game's start stake. Its menu item is to be
+    // checked and the pay rows show what they pay at it.
+    void StakeChanged(int stake);
     // Another game is dealt: its pay rows, stakes and name are to be shown; the stake is
     // the game's State().bet.
     void GameChanged(const GameVariant& game);
@@ -86,7 +88,8 @@ signals:
     void FiguresChanged();
     // Whether the lifetime figures are being kept; `why` not, empty while they are.
     void FiguresKeptChanged(const QString& why);
-    // A trouble with the statistics file, said once, to stay in view until the next deal.
+    // A trouble with the statistics file, or a restored stake the game does not offer, said
+    // once, to stay in view until the next deal.
     void NoticeRaised(const StatisticsNotice& notice);
     // The deck's click deals a new hand: any notice gives way to its texts.
     void NewHandDealing();
@@ -103,6 +106,8 @@ private:
     const GamePlay& Current() const { return plays_.at(variant_->id); }
     GamePlay& Current(const GameVariant& game);
     void Deal(const GameVariant& game);
+    // A restored stake the game does not offer gives way to the nearest one it does.
+    void KeepAnOfferedStake();
     void HandEnded(const PlayedHand& hand);
     void SayStatisticsTrouble();
 

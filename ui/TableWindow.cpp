@@ -10,7 +10,7 @@
 #include "GameTexts.h"
 #include "HelpViewer.h"
 #include "MessageDialogs.h"
-#include "PayRows.h"
+#include "PayRowBand.h"
 #include "PictureSet.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
@@ -40,9 +40,6 @@ QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// The pay rows' tops: Label1 (royal flush) at the bottom up to Label9 (jacks or better).
-constexpr int PayRowTops[9] = {248, 235, 222, 209, 197, 183, 170, 157, 144};
 
 } // namespace
 
@@ -110,12 +107,7 @@ void TableWindow::CreateControls()
     cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, Lime, true,
                       centre);
     cash_->setToolTip("Your cash");
-    for (int row = 9; row >= 1; --row) {
-        payRows_[row] = MakeLabel(this, QString("Label%1").arg(row),
-                                  PayRowCaptions[std::size_t(row - 1)],
-                                  {245, PayRowTops[row - 1]}, {140, 13}, Silver, true,
-                                  Qt::AlignRight | Qt::AlignTop);
-    }
+    payRows_ = new PayRowBand(this);
     stake_ = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, Yellow, true,
                        centre);
     statusLine_ = new StatusLine(MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272},
@@ -178,6 +170,24 @@ void TableWindow::ConnectController()
     connect(game, &TableController::NewHandDealing, statusLine_, &StatusLine::ReleaseNotice);
     connect(game, &TableController::CommandFailed, this,
             [this](const PlatformError& error) { ShowErrorBox(this, error); });
+    connect(game, &TableController::GameChanged, this, &TableWindow::ShowGame);
+    connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
+}
+
+void TableWindow::ShowGame(const GameVariant& game)
+{
+    payRows_->ShowGame(game, controller_->Game().State().bet);
+    emit PayRowsShown();
+    const QString name = game.classic ? QString() : " - " + QString::fromUtf8(game.name);
+    title_->setText(ProgramTitles::WindowTitle + name);
+    title_->adjustSize();
+    setWindowTitle(QGuiApplication::applicationDisplayName() + name);
+}
+
+void TableWindow::ShowStake(int stake)
+{
+    payRows_->ShowStake(stake);
+    emit PayRowsShown();
 }
 
 GameMenus& TableWindow::Menus()
@@ -192,11 +202,20 @@ GameMenus& TableWindow::Menus()
     for (QAction* item : menus_->deckItems)
         connect(item, &QAction::triggered, game,
                 [game, item] { game->ChooseDeckBack(GameMenus::DeckOf(item)); });
-    for (QAction* item : menus_->stakeItems)
+    for (QAction* item : menus_->StakeItems())
         connect(item, &QAction::triggered, game,
                 [game, item] { game->ChooseStake(GameMenus::StakeOf(item)); });
-    connect(game, &TableController::StakeRestored, menus_,
-            [menus = menus_](int stake) { menus->StakeItem(stake)->setChecked(true); });
+    for (QAction* item : menus_->gameItems)
+        connect(item, &QAction::triggered, game, [game, item, menus = menus_] {
+            game->ChooseGame(GameMenus::GameOf(item).id);
+            // A choice the game refused leaves the game dealt checked.
+            menus->GameItem(game->Variant())->setChecked(true);
+        });
+    menus_->ShowGame(game->Variant());
+    menus_->CheckStake(game->Game().State().bet);
+    menus_->EnableGameChoice(stakeButton_->isEnabled());
+    connect(game, &TableController::GameChanged, menus_, &GameMenus::ShowGame);
+    connect(game, &TableController::StakeChanged, menus_, &GameMenus::CheckStake);
     connect(menus_->helpContents, &QAction::triggered, this, &TableWindow::ShowHelpContents);
     connect(menus_->about, &QAction::triggered, aboutBox_, &AboutBox::Execute);
     connect(menus_->exitGame, &QAction::triggered, this, &TableWindow::close);
@@ -340,10 +359,16 @@ void TableWindow::SetCardCursor(int view, int cursorIndex)
     SetControlCursor(cards_[view], cursorIndex);
 }
 
+// The new game's rows are cleared before the window shows them, while the old game's are
+// on view; a row the game shown does not have is left alone, and every row of a game
+// comes in silver.
 void TableWindow::SetPayRowColour(int row, LabelColour colour)
 {
-    SetTextColour(payRows_[row], QColor(colour.red, colour.green, colour.blue));
-    emit PayRowLit(payRows_[row], colour == clYellow);
+    QLabel* label = payRows_->Row(row);
+    if (!label)
+        return;
+    SetTextColour(label, QColor(colour.red, colour.green, colour.blue));
+    emit PayRowLit(label, colour == clYellow);
 }
 
 void TableWindow::SetStatusCaption(const std::string& text) { statusLine_->SetText(ToQString(text)); }
@@ -361,7 +386,13 @@ void TableWindow::SetPayoutCaption(const std::string& text)
 }
 
 void TableWindow::SetBetCaption(const std::string& text) { stake_->setText(ToQString(text)); }
-void TableWindow::SetBetButtonEnabled(bool enabled) { stakeButton_->setEnabled(enabled); }
+// The game is chosen, as the stake, between hands only.
+void TableWindow::SetBetButtonEnabled(bool enabled)
+{
+    stakeButton_->setEnabled(enabled);
+    if (menus_)
+        menus_->EnableGameChoice(enabled);
+}
 
 BoxAnswer TableWindow::AskQuestion(const std::string& text)
 {

@@ -17,12 +17,14 @@ class GameMenus;
 class HelpViewer;
 class QLabel;
 class CardView;
+class PayRowBand;
 class StatisticsWindow;
 class StatusLine;
 class TableController;
 class TableTray;
 class TrayIcon;
 class WindowDrag;
+struct GameVariant;
 
 class TableWindow : public QWidget, public TableView {
     Q_OBJECT
@@ -52,6 +54,8 @@ public:
     TrayIcon& Tray();
     // The option menu's Statistics... window, made on its first call and kept.
     StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
+    // The pay rows of the game dealt.
+    const PayRowBand& PayRows() const { return *payRows_; }
 
     // TableView
     void SetCardValue(int view, Card card) override;
@@ -76,6 +80,8 @@ signals:
     void Closed();
     // What the table shows changed, for those who say it in words.
     void PayRowLit(QLabel* row, bool lit);
+    // Other pay rows, or other amounts in them, none of them lit.
+    void PayRowsShown();
     void AmountShown(QLabel* label);
 
 protected:
@@ -94,6 +100,9 @@ private:
     void ShowTitleBarActive(bool active);
     void ShowHelpContents();
     void ShowStatistics();
+    // The pay rows and the title of another game; the classic game's are the window's own.
+    void ShowGame(const GameVariant& game);
+    void ShowStake(int stake);
 
     TableController* controller_ = nullptr;
     std::unique_ptr<CursorTable> cursors_;
@@ -115,7 +124,7 @@ private:
     FlatButton* stakeButton_ = nullptr;
     FlatButton* aboutButton_ = nullptr;
     OneBasedArray<CardView*, ViewCount> cards_{}; // the five slots, then the deck
-    OneBasedArray<QLabel*, 9> payRows_{};         // row k shows hand category k
+    PayRowBand* payRows_ = nullptr;
     QLabel* cash_ = nullptr;
     QLabel* payout_ = nullptr;
     QLabel* stake_ = nullptr;

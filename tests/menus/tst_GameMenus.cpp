@@ -1,6 +1,7 @@
 // The two menus as the player finds them, and the two-column deck picture submenu at work.
 #include "ColumnMenuAction.h"
 #include "GameMenus.h"
+#include "GameVariant.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -8,12 +9,13 @@
 #include <QtTest>
 
 namespace {
-// "name:caption" for every entry of a menu, separators as "name:-".
+// "name:caption" for every entry a menu shows, separators as "name:-".
 QStringList Entries(const QMenu* menu)
 {
     QStringList entries;
     for (const QAction* action : menu->actions())
-        entries << action->objectName() + ":" + (action->isSeparator() ? "-" : action->text());
+        if (action->isVisible())
+            entries << action->objectName() + ":" + (action->isSeparator() ? "-" : action->text());
     return entries;
 }
 
@@ -36,6 +38,9 @@ private slots:
     void optionMenuItemByItem();
     void deckPictureItemsInTwoColumnsOfEight();
     void betMenuItemByItem();
+    void gameMenuItemByItem();
+    void eachGameShowsItsOwnStakes_data();
+    void eachGameShowsItsOwnStakes();
     void accessKeyChoosesABackAndClosesTheMenus_data();
     void accessKeyChoosesABackAndClosesTheMenus();
     void arrowsMoveAcrossTheColumns();
@@ -48,7 +53,7 @@ void GameMenusTest::optionMenuItemByItem()
     QCOMPARE(Entries(menus.optionMenu),
              (QStringList{"New1:&New", "Separatore3:-", "Open1:&Restore Game... ",
                           "SaveGame1:&Backup Game", "Separatore2:-", "DeckPicture1:&Deck Picture",
-                          "Bet2:&Help", "Trainer1:&Trainer", "Statistics1:&Statistics...", "Separatore1:-", "Exit1:E&xit"}));
+                          "Game1:&Game", "Bet2:&Help", "Trainer1:&Trainer", "Statistics1:&Statistics...", "Separatore1:-", "Exit1:E&xit"}));
     QVERIFY(menus.trainer->isCheckable());
     QVERIFY(!menus.trainer->isChecked()); // off at first
     QCOMPARE(Entries(menus.helpMenu),
@@ -89,6 +94,64 @@ void GameMenusTest::betMenuItemByItem()
     QVERIFY(menus.stakeItems[0]->isChecked());
     menus.stakeItems[3]->setChecked(true);
     QVERIFY(!menus.stakeItems[0]->isChecked());
+}
+
+void GameMenusTest::gameMenuItemByItem()
+{
+    QWidget owner;
+    GameMenus menus(&owner);
+    QCOMPARE(Entries(menus.gameMenu),
+             (QStringList{"GameMnu_quintaro:Quintaro", "GameMnu_jacks-9-6:Jacks or Better 9/6",
+                          "GameMnu_jacks-8-5:Jacks or Better 8/5",
+                          "GameMnu_bonus-8-5:Bonus Poker 8/5",
+                          "GameMnu_double-bonus-10-7:Double Bonus 10/7",
+                          "GameMnu_double-double-bonus-9-6:Double Double Bonus 9/6",
+                          "GameMnu_deuces-wild:Deuces Wild", "GameMnu_joker-poker:Joker Poker"}));
+    QVERIFY(menus.gameItems.front()->isChecked()); // the classic game at first
+    const GameVariant& deuces = *FindGameVariant("deuces-wild");
+    QCOMPARE(&GameMenus::GameOf(menus.GameItem(deuces)), &deuces);
+    menus.ShowGame(deuces);
+    QVERIFY(menus.GameItem(deuces)->isChecked());
+    QVERIFY(!menus.gameItems.front()->isChecked()); // a radio group
+
+    // Between hands only: the submenu and its items, which the desktop tray's menu shares.
+    menus.EnableGameChoice(false);
+    QVERIFY(!menus.gameMenuItem->isEnabled());
+    for (const QAction* item : menus.gameItems)
+        QVERIFY(!item->isEnabled());
+    menus.EnableGameChoice(true);
+    QVERIFY(menus.gameMenuItem->isEnabled() && menus.GameItem(deuces)->isEnabled());
+}
+
+void GameMenusTest::eachGameShowsItsOwnStakes_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QStringList>("stakes");
+    QTest::addColumn<int>("checked");
+    const QStringList classic{"BetMnu1:$&1", "BetMnu2:$&2", "BetMnu3:$&5", "BetMnu4:$1&0"};
+    const QStringList coins{"CoinMnu1:$&1", "CoinMnu2:$&2", "CoinMnu3:$&3", "CoinMnu4:$&4",
+                            "CoinMnu5:$&5"};
+    QTest::newRow("Jacks or Better 9/6") << "jacks-9-6" << coins << 4;
+    QTest::newRow("Joker Poker") << "joker-poker" << coins << 3;
+    QTest::newRow("back to the classic game") << "quintaro" << classic << 10;
+}
+
+void GameMenusTest::eachGameShowsItsOwnStakes()
+{
+    QFETCH(QString, game);
+    QFETCH(QStringList, stakes);
+    QFETCH(int, checked);
+    QWidget owner;
+    GameMenus menus(&owner);
+    menus.ShowGame(*FindGameVariant("double-bonus-10-7"));
+    menus.ShowGame(*FindGameVariant(game.toStdString()));
+    QCOMPARE(Entries(menus.stakeMenu), stakes);
+    menus.CheckStake(checked);
+    QVERIFY(menus.StakeItem(checked)->isChecked());
+    QCOMPARE(GameMenus::StakeOf(menus.StakeItem(checked)), checked);
+    QCOMPARE(menus.StakeItem(7), nullptr); // offered by none
+    menus.CheckStake(7);
+    QVERIFY(menus.StakeItem(checked)->isChecked()); // the check stays
 }
 
 void GameMenusTest::accessKeyChoosesABackAndClosesTheMenus_data()

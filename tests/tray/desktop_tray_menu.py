@@ -87,7 +87,7 @@ items = entries(layout)
 
 if sys.argv[1] == "check":
     labels = [label for label, _, _ in items]
-    expected = ["_New", "_Restore Game... ", "_Backup Game", "_Deck Picture", "_Help",
+    expected = ["_New", "_Restore Game... ", "_Backup Game", "_Deck Picture", "_Game", "_Help",
                 "_Trainer", "_Statistics...", "E_xit"]
     if labels != expected:
         fail(f"the menu's items are {labels}, not {expected}")
@@ -98,7 +98,14 @@ if sys.argv[1] == "check":
     checked = [label for label, props, _ in decks if props.get("toggle-state") == 1]
     if checked != [sys.argv[2]]:
         fail(f"the checked deck is {checked}, not {sys.argv[2]}")
-    help_items = [label for label, _, _ in entries(items[4][2])]
+    games = entries(items[4][2])
+    if len(games) != 8 or any(props.get("toggle-type") != "radio" for _, props, _ in games):
+        fail(f"Game holds {[(label, props) for label, props, _ in games]}, "
+             "not eight radio items")
+    checked_games = [label for label, props, _ in games if props.get("toggle-state") == 1]
+    if checked_games != ["Quintaro"]:
+        fail(f"the checked game is {checked_games}, not Quintaro")
+    help_items = [label for label, _, _ in entries(items[5][2])]
     if help_items != ["_Contents", "_About..."]:
         fail(f"Help holds {help_items}")
     print("the tray's menu:", labels, "decks:", [label for label, _, _ in decks])
