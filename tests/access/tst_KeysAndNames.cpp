@@ -4,6 +4,7 @@
 #include "DrawCounts.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
+#include "GameVariant.h"
 #include "HelpViewer.h"
 #include "HelpWindow.h"
 #include "HoldValue.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 
@@ -143,6 +145,7 @@ private slots:
     void aScreenReadersPressIsTheClick_data();
     void aScreenReadersPressIsTheClick();
     void cardNamesFollowTheTable();
+    void aCasinoGamesRowsAndItsJokerAreSaid();
 
 private:
     // Each test a new player's data directory: a trainer switched on is kept in it.
@@ -430,6 +433,41 @@ void KeysAndNamesTest::cardNamesFollowTheTable()
         const bool lit = label->palette().color(QPalette::WindowText) == QColor(255, 255, 0);
         QCOMPARE(Spoken(label).endsWith(", lit"), lit);
     }
+}
+
+// Joker Poker's eleven rows by what they pay at the stake, the one lit, the window by the
+// game's name, and the joker by its own.
+void KeysAndNamesTest::aCasinoGamesRowsAndItsJokerAreSaid()
+{
+    QTemporaryDir dir; // the game chosen is kept there, not for the other tests' windows
+    TableWindow form(nullptr, dir.filePath("statistics.json"));
+    BoxAnswerer boxes(&form);
+    form.show();
+    form.Menus().GameItem(*FindGameVariant("joker-poker"))->trigger();
+    const auto row = [&](int row) { return Spoken(form.findChild<QWidget*>(QString("PayRow%1").arg(row))); };
+    QCOMPARE(Spoken(&form), QString("Quintaro 2.02a - Joker Poker"));
+    QCOMPARE(row(1), QString("Natural royal flush - 800 : 1"));
+    QCOMPARE(row(11), QString("Kings or better - 1 : 1"));
+    form.Menus().StakeItem(1)->trigger();
+    QCOMPARE(row(1), QString("Natural royal flush - 250 : 1"));
+    QCOMPARE(Spoken(form.findChild<QWidget*>("BetLabel1")), QString("Bet: $1"));
+
+    const GameEngine& game = form.Controller().Game();
+    int jokerSlot = 0;
+    for (int hand = 0; hand < 100 && jokerSlot == 0; ++hand) {
+        QTest::keyClick(&form, Qt::Key_Space);
+        for (int slot = 1; slot <= 5; ++slot)
+            if (game.State().hand[slot] == JokerCode)
+                jokerSlot = slot;
+        if (jokerSlot == 0)
+            QTest::keyClick(&form, Qt::Key_Space); // a win's double-up: No
+    }
+    QVERIFY2(jokerSlot != 0, "no joker in a hundred deals");
+    QCOMPARE(Spoken(form.findChild<QWidget*>(QString("Cardz%1").arg(jokerSlot))),
+             QString("Joker, held"));
+    const int lit = HandEvaluator(game.PayTableInUse()).CategoryOf(game.State().hand);
+    for (int category = 1; category <= 11; ++category)
+        QCOMPARE(row(category).endsWith(", lit"), category == lit);
 }
 
 int main(int argc, char* argv[])
