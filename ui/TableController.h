@@ -102,12 +102,12 @@ private:
         std::unique_ptr<Strategy::AnalysisTables> analysis;
         std::unique_ptr<PlayRecorder> recorder;
     };
+    // A restored stake the game does not offer gives way to the nearest one it does.
+    void KeepAnOfferedStake();
     GamePlay& Current() { return Current(*variant_); }
     const GamePlay& Current() const { return plays_.at(variant_->id); }
     GamePlay& Current(const GameVariant& game);
     void Deal(const GameVariant& game);
-    // A restored stake the game does not offer gives way to the nearest one it does.
-    void KeepAnOfferedStake();
     void HandEnded(const PlayedHand& hand);
     void SayStatisticsTrouble();
 
