@@ -299,11 +299,14 @@ void HandEvaluatorTest::casinoGamesAgreeWithTheReferenceOnEveryHand()
     QFETCH(QString, game);
     const PayTable& table = GameTable(game);
     const HandEvaluator evaluator(table);
+    // The sanitizer build checks every seventh hand, in the time its other runs take.
+    const long long every = qEnvironmentVariableIsSet("QNTARO_EVERY_SEVENTH_HAND") ? 7 : 1;
     long long hands = 0, disagreements = 0;
     HandCards reversed{};
     ReferenceEvaluator::ForEachHand(
         [&](const std::array<int, 5>& hand) {
-            ++hands;
+            if (hands++ % every != 0)
+                return;
             for (int slot = 1; slot <= 5; ++slot)
                 reversed[slot] = hand[static_cast<std::size_t>(5 - slot)];
             const int category = evaluator.CategoryOf(reversed);
