@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "AnalysisTables.h"
+#include "CardCode.h"
 #include "MessageDialogs.h"
 #include "ProgramTitles.h"
 #include "StatisticsChart.h"
@@ -28,6 +29,35 @@ namespace {
 QString NameOf(const GameVariant& game)
 {
     return QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
+}
+
+// The widest texts a figure's cell of the game may show: a long life's count and share, the
+// longest of its final hands' names (the best final hand), and the widest deal of a costliest
+// hold, four tens with the joker where the game deals it.
+QStringList WidestFigures(const PayTable& payTable)
+{
+    QStringList widest{QStringLiteral("9999999 (0.333%)")};
+    for (int category = 1; category < payTable.Categories(); ++category) {
+        const std::string_view name = payTable.RowName(category);
+        widest << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    const CardCode tens[] = {10, 23, 36, 49};
+    QStringList deal;
+    deal << QString::fromStdString(CardShortName(payTable.DeckCards() > DeckSize ? JokerCode : 9));
+    for (const CardCode ten : tens)
+        deal << QString::fromStdString(CardShortName(ten));
+    widest << deal.join(QLatin1Char(' '));
+    return widest;
+}
+
+// The window manager's frame is not known before the window is shown: an allowance for a
+// title bar and the borders keeps the frame on the screen too.
+const QSize FrameAllowance(8, 32);
+
+// The window's size for `wanted` where its frame fits in `room`.
+QSize FittedSize(QSize wanted, QRect room)
+{
+    return wanted.boundedTo(room.size() - FrameAllowance);
 }
 } // namespace
 
@@ -125,12 +155,10 @@ void StatisticsWindow::ShowGame(const GameVariant& game, Strategy::AnalysisTable
     setWindowTitle(game.classic ? title : NameOf(game) + QLatin1Char(' ') + title);
     figures_->ShowGame(game.payTable, session_().Figures(), lifetime_());
     chart_->ShowAnew(session_().History());
-    FitTable();
-    if (isVisible()) {
-        // Grown to show the game's rows, where the screen has room.
-        const QScreen* screen = this->screen();
-        const QSize room = screen ? screen->availableGeometry().size() : sizeHint();
-        resize(size().expandedTo(sizeHint().boundedTo(room)));
+    FitTable(game.payTable);
+    if (isVisible() && screen()) {
+        // Grown to show the game's rows and figures, where the screen has room.
+        resize(size().expandedTo(FittedSize(sizeHint(), screen()->availableGeometry())));
     }
     bestPlayShown_ = false;
     ShowBestPlayWhenReady();
@@ -149,11 +177,14 @@ void StatisticsWindow::ShowBestPlayWhenReady()
     bestPlayShown_ = true;
 }
 
-void StatisticsWindow::FitTable()
+void StatisticsWindow::FitTable(const PayTable& payTable)
 {
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Wide enough for a long life's figures, and tall enough to show every row at once.
-    const int columnWidth = table_->fontMetrics().horizontalAdvance("9999999 (0.333%)") + 12;
+    // Wide enough for the game's widest figures, and tall enough to show every row at once.
+    int widest = 0;
+    for (const QString& figure : WidestFigures(payTable))
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(figure));
+    const int columnWidth = widest + 12;
     for (int column = 0; column < StatisticsTableModel::ColumnCount; ++column)
         table_->setColumnWidth(column, columnWidth);
     table_->setColumnWidth(StatisticsTableModel::BestPlay,
@@ -181,12 +212,8 @@ void StatisticsWindow::PlaceBeside(QRect table)
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    // The window manager's frame is not known before the window is shown: a title bar's
-    // allowance keeps the frame on the screen too.
-    const int titleAllowance = 32;
-    const QSize size = sizeHint().boundedTo(room.size() - QSize(0, titleAllowance)) +
-                       QSize(0, titleAllowance);
-    resize(size - QSize(0, titleAllowance));
+    resize(FittedSize(sizeHint(), room));
+    const QSize size = this->size() + FrameAllowance; // the frame's
     const int gap = 8;
     int x = room.center().x() - size.width() / 2;
     if (table.right() + gap + size.width() <= room.right())

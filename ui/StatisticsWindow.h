@@ -72,8 +72,8 @@ private:
     void ShowGame(const GameVariant& game, Strategy::AnalysisTables& tables);
     // Fills the best play's column once the tables have it; till then, looks again soon.
     void ShowBestPlayWhenReady();
-    // Sizes the table to its rows and columns, which differ from game to game.
-    void FitTable();
+    // Sizes the table to the rows and figures of the game with `payTable`.
+    void FitTable(const PayTable& payTable);
     void ShowFigures();
     // Tells a screen reader of the cells whose figures changed.
     void SayCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);

@@ -201,10 +201,13 @@ void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay_data()
     QTest::newRow("Double Double Bonus: thirteen rows")
         << "double-double-bonus-9-6" << "Double Double Bonus 9/6 Statistics"
         << "Royal flush" << "Jacks or better" << 14 << "99%";
+    QTest::newRow("Joker Poker") << "joker-poker" << "Joker Poker Statistics"
+                                 << "Natural royal flush" << "Kings or better" << 12 << "101%";
 }
 
 // The window of a game names it (the classic game's as ever), shows its final hands by its
-// own rows, top row first, each name whole, and the game's own exact figures under best play.
+// own rows, top row first, each name and figure whole (the widest deal: four tens, with the
+// joker where the game deals it), and the game's own exact figures under best play.
 void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay()
 {
     QFETCH(QString, game);
@@ -219,7 +222,10 @@ void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay()
     PlayFigures lifetime;
     lifetime.hands = 10;
     lifetime.finalHands[std::size_t(rows - 1)] = 10;
-    lifetime.bestFinalHand = rows - 1;
+    lifetime.bestFinalHand = 1;
+    const CardCode odd = variant.payTable.DeckCards() > DeckSize ? JokerCode : CodeOf("9S");
+    lifetime.costliest = {{odd, CodeOf("TH"), CodeOf("TD"), CodeOf("TC"), CodeOf("TS")},
+                          0b00001, 0b11110, 9.99};
     StatisticsWindow window(session, lifetime, tables, nullptr, variant);
     window.show();
     QCOMPARE(window.windowTitle(), Titled(title));
@@ -228,12 +234,18 @@ void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay()
     QCOMPARE(finalHands.front(), topRow);
     QCOMPARE(finalHands[rows - 2], lowestRow);
     QCOMPARE(Cell(window, lowestRow, 1), QString("10 (100%)"));
-    QCOMPARE(Cell(window, "Best final hand", 1), lowestRow);
+    QCOMPARE(Cell(window, "Best final hand", 1), topRow);
     const auto* table = window.findChild<QTableView*>("StatisticsTable");
     for (const QString& name : finalHands)
         QVERIFY2(table->verticalHeader()->width()
                      >= table->verticalHeader()->fontMetrics().horizontalAdvance(name),
                  qPrintable(name));
+    for (const QString& row : {topRow, QString("Costliest hold's deal")}) {
+        const QString figure = row == topRow ? Cell(window, "Best final hand", 1)
+                                             : Cell(window, row, 1);
+        QVERIFY2(table->columnWidth(1) > table->fontMetrics().horizontalAdvance(figure),
+                 qPrintable(figure));
+    }
     QTRY_VERIFY(window.BestPlayShown());
     QCOMPARE(Cell(window, "Return", 2), bestReturn);
 }
