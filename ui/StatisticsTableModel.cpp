@@ -152,10 +152,16 @@ void StatisticsTableModel::ShowGame(const PayTable& payTable, const PlayFigures&
 
 void StatisticsTableModel::Show(const PlayFigures& session, const PlayFigures& lifetime)
 {
-    for (std::size_t row = 0; row < rows_.size(); ++row)
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const Row& shown = rows_[row];
         for (const auto& [column, figures] : {std::pair{Session, &session},
-                                              std::pair{Lifetime, &lifetime}})
-            SetCell(row, column, CellOf(rows_[row], *figures));
+                                              std::pair{Lifetime, &lifetime}}) {
+            const QString text = shown.value(*figures);
+            if (text != cells_[row][column].text) // the spoken words only for a change
+                SetCell(row, column,
+                        {text, shown.spokenValue ? shown.spokenValue(*figures) : text});
+        }
+    }
 }
 
 void StatisticsTableModel::ShowBestPlay(const Strategy::PayTableReturn& bestPlay)

@@ -8,6 +8,7 @@
 #include "CardNotation.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
+#include "NullTable.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
 #include "TableController.h"
@@ -64,6 +65,15 @@ void PlayHands(TableWindow& form, int hands)
     for (int hand = 0; hand < hands; ++hand) {
         QTest::keyClick(&form, Qt::Key_Space);
         QTest::keyClick(&form, Qt::Key_Space);
+    }
+}
+
+// The same through the controller, on a table that declines every double-up.
+void PlayHands(TableController& controller, int hands)
+{
+    for (int hand = 0; hand < hands; ++hand) {
+        controller.DealOrDraw();
+        controller.DealOrDraw();
     }
 }
 } // namespace
@@ -252,13 +262,13 @@ void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay()
 
 void StatisticsWindowTest::followsTheGameDealtWhileOpen()
 {
-    TableWindow form;
-    BoxAnswerer boxes(&form);
-    form.show();
-    TableController& controller = form.Controller();
-    PlayHands(form, 2);
-    form.Menus().statistics->trigger();
-    StatisticsWindow& window = *form.StatisticsShown();
+    NullTable view; // declines every double-up
+    TableController controller(view, StatisticsPath());
+    controller.Start();
+    QWidget table;
+    PlayHands(controller, 2);
+    StatisticsWindow window(controller, &table);
+    window.show();
     QTRY_VERIFY(window.BestPlayShown());
     const QString classicReturn = Cell(window, "Return", 2);
 
@@ -270,7 +280,7 @@ void StatisticsWindowTest::followsTheGameDealtWhileOpen()
     QCOMPARE(Cell(window, "Four deuces", 1), QString("0"));
     QCOMPARE(Cell(window, "Jacks or better", 0), QString("no row Jacks or better"));
     QCOMPARE(Cell(window, "Return", 2), QString()); // till the game's analysis has it
-    PlayHands(form, 3);
+    PlayHands(controller, 3);
     QCOMPARE(Cell(window, "Hands played", 0), QString("3"));
     QCOMPARE(Cell(window, "Hands played", 1), QString("3"));
     QCOMPARE(Cell(window, "Staked", 0), QString("$15")); // five coins a hand
@@ -291,15 +301,15 @@ void StatisticsWindowTest::followsTheGameDealtWhileOpen()
 
 void StatisticsWindowTest::resetEmptiesTheGameShownAlone()
 {
-    TableWindow form;
-    BoxAnswerer tableBoxes(&form);
-    form.show();
-    TableController& controller = form.Controller();
-    PlayHands(form, 2);
+    NullTable view;
+    TableController controller(view, StatisticsPath());
+    controller.Start();
+    QWidget table;
+    PlayHands(controller, 2);
     controller.ChooseGame("joker-poker");
-    PlayHands(form, 3);
-    form.Menus().statistics->trigger();
-    StatisticsWindow& window = *form.StatisticsShown();
+    PlayHands(controller, 3);
+    StatisticsWindow window(controller, &table);
+    window.show();
     BoxAnswerer boxes(&window);
     boxes.answers = {QMessageBox::Yes};
     window.findChild<QPushButton*>("ResetLifetime")->click();
