@@ -119,6 +119,8 @@ private slots:
     void playingTheBestHoldLandsOnTheExactReturn();
     void playStatsAgreeWithThePlay_data();
     void playStatsAgreeWithThePlay();
+    void playStatsOfACasinoGameCountItsRows_data();
+    void playStatsOfACasinoGameCountItsRows();
 };
 
 void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
@@ -575,6 +577,36 @@ void SimulatorTest::playStatsAgreeWithThePlay()
         QCOMPARE(costliest.value("dealt").toArray().size(), 5);
         QVERIFY(costliest.value("held").toArray() != costliest.value("best").toArray());
     }
+}
+
+void SimulatorTest::playStatsOfACasinoGameCountItsRows_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("categories");
+    QTest::newRow("Deuces Wild") << "deuces-wild" << 11;
+    QTest::newRow("Joker Poker, the joker in the deck") << "joker-poker" << 12;
+    QTest::newRow("Double Double Bonus, thirteen rows") << "double-double-bonus-9-6" << 14;
+}
+
+// --game with --stats: the figures of the game's own final hands, five coins a hand, and a
+// crude hold judged against the game's best.
+void SimulatorTest::playStatsOfACasinoGameCountItsRows()
+{
+    QFETCH(QString, game);
+    QFETCH(int, categories);
+    const QJsonObject summary = PlaySummary({"--game", game, "--hands", "400", "--seed", "5",
+                                             "--hold", "pairs", "--stats"});
+    QVERIFY(!summary.isEmpty());
+    const QJsonObject stats = summary.value("stats").toObject();
+    QCOMPARE(stats.value("final_hands").toArray().size(), categories);
+    QCOMPARE(stats.value("final_hands"), summary.value("categories"));
+    for (const char* key : {"hands", "staked", "paid", "return"})
+        QCOMPARE(stats.value(key), summary.value(key));
+    QCOMPARE(stats.value("staked").toInt(), 5 * 400);
+    QVERIFY(stats.value("best_final_hand").toInt() < categories);
+    const QJsonObject holds = stats.value("holds").toObject();
+    QCOMPARE(holds.value("best").toInt() + holds.value("other").toInt(), 400);
+    QVERIFY(holds.value("given_away").toDouble() > 0.0);
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)
