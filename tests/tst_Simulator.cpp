@@ -555,8 +555,10 @@ void SimulatorTest::playStatsAgreeWithThePlay()
                                              "--hold", hold, "--double", doubling, "--stats"});
     QVERIFY(!summary.isEmpty());
     const QJsonObject stats = summary.value("stats").toObject();
-    for (const char* key : {"hands", "staked", "paid", "return"})
+    for (const char* key : {"hands", "staked", "paid"})
         QCOMPARE(stats.value(key), summary.value(key));
+    // The summary gives the return to six places.
+    QVERIFY(std::abs(stats.value("return").toDouble() - summary.value("return").toDouble()) < 5e-7);
     QCOMPARE(stats.value("final_hands"), summary.value("categories"));
     QCOMPARE(stats.value("net").toDouble(),
              summary.value("paid").toDouble() - summary.value("staked").toDouble());
