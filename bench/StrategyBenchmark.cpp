@@ -4,6 +4,7 @@
 // Each step is timed alone too, to show where the time goes.
 #include "AnalysisTables.h"
 #include "DrawCounts.h"
+#include "GameVariant.h"
 #include "HandCategories.h"
 #include "HoldValue.h"
 #include "PayTableReturn.h"
@@ -74,6 +75,24 @@ void AnalyzeFromNothing(benchmark::State& state)
     }
 }
 
+// The same for each game of the table (its index in GameVariants()): the wild-card games
+// count their flushes card by card, and the joker's deck has 53 cards.
+void AnalyzeGameFromNothing(benchmark::State& state)
+{
+    const GameVariant& game = GameVariants()[std::size_t(state.range(0))];
+    state.SetLabel(std::string(game.id));
+    for (auto _ : state) {
+        const DrawCounts counts(game.payTable);
+        benchmark::DoNotOptimize(AnalyzePayTable(counts, game.payTable, 2).expectedReturn);
+    }
+}
+
+void EveryGame(benchmark::internal::Benchmark* benchmark)
+{
+    for (std::size_t game = 0; game < GameVariants().size(); ++game)
+        benchmark->Arg(std::int64_t(game));
+}
+
 } // namespace
 
 BENCHMARK(CategoryTable)->Unit(benchmark::kMillisecond);
@@ -83,3 +102,4 @@ BENCHMARK(BestHoldOfADeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrainerCheckOfADeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HintFromNothing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AnalyzeFromNothing)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AnalyzeGameFromNothing)->Apply(EveryGame)->Unit(benchmark::kMillisecond)->UseRealTime();

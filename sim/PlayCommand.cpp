@@ -141,7 +141,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
         << ",\"doubles_lost\":" << table.doublesLost << ",\"seconds\":" << seconds;
     if (options.stats) {
         out << ",\"stats\":";
-        WriteFiguresJson(out, recorder.Figures());
+        WriteFiguresJson(out, recorder.Figures(), payTable.Categories());
     }
     out << "}\n";
     return ExitOk;

@@ -4,6 +4,7 @@
 #include "StatisticsKeys.h"
 
 #include <charconv>
+#include <span>
 
 namespace {
 
@@ -37,7 +38,7 @@ std::vector<int> SlotsOfMask(unsigned mask)
     return slots;
 }
 
-void WriteFiguresJson(std::ostream& out, const PlayFigures& figures)
+void WriteFiguresJson(std::ostream& out, const PlayFigures& figures, int categories)
 {
     using K = StatisticsKeys;
     out << '{' << Key{K::Hands} << figures.hands
@@ -46,7 +47,7 @@ void WriteFiguresJson(std::ostream& out, const PlayFigures& figures)
         << ',' << Key{K::Net} << figures.Net()
         << ',' << Key{K::Return} << ExactNumber{figures.Return()}
         << ',' << Key{K::FinalHands};
-    WriteJsonArray(out, figures.finalHands);
+    WriteJsonArray(out, std::span(figures.finalHands).first(std::size_t(categories)));
     out << ',' << Key{K::BestFinalHand} << figures.bestFinalHand
         << ',' << Key{K::BiggestPayout} << figures.biggestPayout
         << ',' << Key{K::DoubleUps}

@@ -7,7 +7,9 @@
 #include <ostream>
 #include <vector>
 
-void WriteFiguresJson(std::ostream& out, const PlayFigures& figures);
+// Writes the final hands of the game's `categories` (PayTable::Categories()): ten in the
+// classic game.
+void WriteFiguresJson(std::ostream& out, const PlayFigures& figures, int categories);
 
 // The slots of a hold's mask (bit s - 1: slot s), as the JSON lists them.
 std::vector<int> SlotsOfMask(unsigned mask);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HoldValue.h"
+#include "PayTable.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ struct JudgedHold {
 struct PlayedHand {
     std::int32_t stake = 0;
     JudgedHold hold;
-    int category = 0; // the final hand: 1 royal flush .. 9 jacks or better, 0 none
+    int category = 0; // the final hand: its pay row, 1 for the top one; 0 none
     int doubleUpsOffered = 0; // a won pick is offered again
     int doubleUpsTaken = 0;
     int doubleUpsWon = 0;
@@ -38,8 +39,10 @@ struct PlayFigures {
     std::int64_t Net() const { return paid - staked; }
     double Return() const { return staked != 0 ? double(paid) / double(staked) : 0.0; }
 
-    // By the final hand's category: 0 none, 1 royal flush .. 9 jacks or better.
-    std::array<std::int64_t, 10> finalHands{};
+    // By the final hand's category: 0 none, then the game's pay rows, 1 the top one (in the
+    // classic game 1 royal flush .. 9 jacks or better). The game's Categories() of them are
+    // used; the rest stay 0.
+    std::array<std::int64_t, PayTable::MaxCategories> finalHands{};
     int bestFinalHand = 0; // its category; 0 while no hand has paid
     std::int64_t biggestPayout = 0;
 

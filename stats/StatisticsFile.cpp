@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FiguresJson.h"
+#include "GameVariant.h"
 #include "StatisticsKeys.h"
 
 #include <QDir>
@@ -21,8 +22,18 @@ namespace {
 using K = StatisticsKeys;
 
 const QString Format = QStringLiteral("Quintaro statistics");
-// 1: the trainer setting only; 2: and the lifetime figures. Both are read.
-constexpr int Version = 2;
+// 1: the trainer setting only; 2: and the classic game's lifetime figures; 3: and the game
+// dealt at start, and each game's figures by its id. All are read.
+constexpr int Version = 3;
+
+const GameVariant& ClassicGame() { return GameVariants().front(); }
+
+// The game dealt at start: one that this version does not deal is the classic game.
+std::string GameOfPreference(const QJsonValue& value)
+{
+    const GameVariant* game = FindGameVariant(value.toString().toStdString());
+    return std::string((game ? *game : ClassicGame()).id);
+}
 
 // Reads a whole number of the figures; false when it is missing, not whole, or negative
 // where it cannot be.
@@ -62,8 +73,12 @@ std::optional<unsigned> MaskOfSlots(const QJsonValue& value)
     return mask;
 }
 
-std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
+// One game's figures, as many final hands as its pay table has categories.
+std::optional<PlayFigures> ParseFigures(const QJsonValue& value, const PayTable& payTable)
 {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
     PlayFigures figures;
     const QJsonObject doubleUps = object.value(K::DoubleUps).toObject();
     const QJsonObject holds = object.value(K::Holds).toObject();
@@ -81,17 +96,17 @@ std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
         && ReadCount(holds[K::Best], figures.bestHolds)
         && ReadCount(holds[K::Other], figures.otherHolds)
         && ReadMoney(holds[K::GivenAway], figures.givenAway)
-        && ReadMoney(costliest[K::Cost], figures.costliest.cost) && best <= 9;
+        && ReadMoney(costliest[K::Cost], figures.costliest.cost) && best <= payTable.Rows();
     figures.bestFinalHand = int(best);
     const QJsonArray finalHands = object.value(K::FinalHands).toArray();
-    sound = sound && finalHands.size() == qsizetype(figures.finalHands.size());
-    for (std::size_t i = 0; sound && i < figures.finalHands.size(); ++i)
+    sound = sound && finalHands.size() == payTable.Categories();
+    for (std::size_t i = 0; sound && i < std::size_t(payTable.Categories()); ++i)
         sound = ReadCount(finalHands[qsizetype(i)], figures.finalHands[i]);
     const QJsonArray dealt = costliest.value(K::Dealt).toArray();
     sound = sound && dealt.size() == qsizetype(figures.costliest.dealt.size());
     for (std::size_t i = 0; sound && i < figures.costliest.dealt.size(); ++i) {
         const int code = dealt[qsizetype(i)].toInt(-1);
-        sound = code >= 0 && code <= 52;
+        sound = code >= 0 && code <= payTable.DeckCards(); // 0 while there is no costliest
         figures.costliest.dealt[i] = code;
     }
     const std::optional<unsigned> held = MaskOfSlots(costliest.value(K::Held));
@@ -101,6 +116,38 @@ std::optional<PlayFigures> ParseFigures(const QJsonObject& object)
     figures.costliest.held = *held;
     figures.costliest.best = *bestHold;
     return figures;
+}
+
+// The lifetime figures of a file of `version`: none in version 1, the classic game's in
+// version 2, each game's by its id from version 3. False when they are not sound.
+bool ParseLifetime(const QJsonValue& lifetime, int version, StoredStatistics& statistics)
+{
+    if (version == 2) {
+        const std::optional<PlayFigures> classic = ParseFigures(lifetime, ClassicGame().payTable);
+        if (classic)
+            statistics.lifetime.emplace(ClassicGame().id, *classic);
+        return classic.has_value();
+    }
+    if (version < 3)
+        return true;
+    if (!lifetime.isObject())
+        return false;
+    const QJsonObject games = lifetime.toObject();
+    for (auto played = games.begin(); played != games.end(); ++played) {
+        const std::string id = played.key().toStdString();
+        const GameVariant* known = FindGameVariant(id);
+        if (!known) {
+            if (!played.value().isObject())
+                return false; // not a game's figures
+            statistics.otherGames.insert(played.key(), played.value());
+            continue;
+        }
+        const std::optional<PlayFigures> figures = ParseFigures(played.value(), known->payTable);
+        if (!figures)
+            return false;
+        statistics.lifetime.emplace(id, *figures);
+    }
+    return true;
 }
 
 StatisticsReading Parse(const QByteArray& bytes)
@@ -115,25 +162,20 @@ StatisticsReading Parse(const QByteArray& bytes)
     if (object.value(K::Format) != Format || !version.isDouble())
         return damaged;
     const QJsonValue trainer = object.value(K::Trainer);
+    const QJsonValue game = object.value(K::Game);
+    const PlayerPreferences preferences{trainer.toBool(false), GameOfPreference(game)};
     if (version.toDouble() > Version) {
-        // Ours, but not a layout this version knows: read the one setting whose place it
-        // can still recognise, and leave the rest to the version that wrote it.
-        StatisticsReading later{StatisticsReading::Kind::LaterVersion, {}};
-        later.statistics.preferences.trainer = trainer.toBool(false);
-        return later;
+        // Ours, but not a layout this version knows: read the settings whose place it can
+        // still recognise, and leave the rest to the version that wrote it.
+        return {StatisticsReading::Kind::LaterVersion, {preferences, {}, {}}};
     }
     if (version.toInt(0) < 1 || version.toDouble() != version.toInt(0))
         return damaged;
-    if (!trainer.isUndefined() && !trainer.isBool())
+    if ((!trainer.isUndefined() && !trainer.isBool()) || (!game.isUndefined() && !game.isString()))
         return damaged;
-    StatisticsReading sound{StatisticsReading::Kind::Sound, {}};
-    sound.statistics.preferences.trainer = trainer.toBool(false);
-    if (version.toInt() >= 2) {
-        std::optional<PlayFigures> lifetime = ParseFigures(object.value(K::Lifetime).toObject());
-        if (!lifetime)
-            return damaged;
-        sound.statistics.lifetime = *lifetime;
-    }
+    StatisticsReading sound{StatisticsReading::Kind::Sound, {preferences, {}, {}}};
+    if (!ParseLifetime(object.value(K::Lifetime), version.toInt(), sound.statistics))
+        return damaged;
     return sound;
 }
 
@@ -178,12 +220,20 @@ bool StatisticsFile::Save(const StoredStatistics& statistics) const
     if (path_.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    std::ostringstream lifetime;
-    WriteFiguresJson(lifetime, statistics.lifetime);
-    const QJsonObject object{
-        {K::Format, Format},
-        {K::Version, Version},
-        {K::Trainer, statistics.preferences.trainer},
-        {K::Lifetime, QJsonDocument::fromJson(QByteArray::fromStdString(lifetime.str())).object()}};
+    QJsonObject lifetime = statistics.otherGames;
+    for (const auto& [id, figures] : statistics.lifetime) {
+        const GameVariant* game = FindGameVariant(id);
+        if (!game)
+            continue; // no game of this version: nothing it could have played
+        std::ostringstream json;
+        WriteFiguresJson(json, figures, game->payTable.Categories());
+        lifetime.insert(QString::fromStdString(id),
+                        QJsonDocument::fromJson(QByteArray::fromStdString(json.str())).object());
+    }
+    const QJsonObject object{{K::Format, Format},
+                             {K::Version, Version},
+                             {K::Trainer, statistics.preferences.trainer},
+                             {K::Game, QString::fromStdString(statistics.preferences.game)},
+                             {K::Lifetime, lifetime}};
     return WriteFileAtomically(path_, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -1,20 +1,33 @@
 // The player's statistics file in the data directory (~/.local/share/quintaro/
-// statistics.json): the player's preferences and the lifetime figures of the play, kept between
+// statistics.json): the player's preferences and each game's lifetime figures, kept between
 // runs. JSON, one object (the README lists the fields):
-//   { "format": "Quintaro statistics", "version": 2, "trainer": false,
-//     "lifetime": { "hands": 0, "staked": 0, ... } }
-// written whole and atomically. This layer reads and writes the file and sets a damaged one
+//   { "format": "Quintaro statistics", "version": 3, "trainer": false, "game": "quintaro",
+//     "lifetime": { "quintaro": { "hands": 0, "staked": 0, ... }, "deuces-wild": { ... } } }
+// written whole and atomically. A file of version 2, the classic game's figures alone, reads
+// as the figures of "quintaro". This layer reads and writes the file and sets a damaged one
 // aside; StatisticsStore decides when, and keeps every running copy's hands.
 #pragma once
 
 #include "PlayRecorder.h"
 #include "PlayerPreferences.h"
 
+#include <QJsonObject>
 #include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+
+// Each game's lifetime figures, by the game's id (GameVariant::id); a game never played has
+// none.
+using GameFigures = std::map<std::string, PlayFigures, std::less<>>;
 
 struct StoredStatistics {
     PlayerPreferences preferences;
-    PlayFigures lifetime;
+    GameFigures lifetime;
+    // The figures of games that this version does not deal, as the file holds them: kept
+    // for the version that wrote them.
+    QJsonObject otherGames = {};
 
     bool operator==(const StoredStatistics&) const = default;
 };
@@ -28,8 +41,8 @@ struct StatisticsReading {
         Damaged,      // not readable, or not understood
     };
     Kind kind = Kind::NoFile;
-    // Sound: what the file holds. LaterVersion: its trainer setting where it has one in the
-    // place this version keeps it. Otherwise the defaults.
+    // Sound: what the file holds. LaterVersion: its preferences where it has them in the
+    // place this version keeps them. Otherwise the defaults.
     StoredStatistics statistics;
 };
 

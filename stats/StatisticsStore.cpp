@@ -36,7 +36,8 @@ void StatisticsStore::Load()
         break;
     case StatisticsReading::Kind::Sound:
         preferences_ = reading.statistics.preferences;
-        lifetime_ = saved_ = reading.statistics.lifetime;
+        lifetime_ = reading.statistics.lifetime;
+        saved_ = reading.statistics;
         break;
     case StatisticsReading::Kind::LaterVersion:
         preferences_ = reading.statistics.preferences;
@@ -54,23 +55,33 @@ void StatisticsStore::SetPreferences(const PlayerPreferences& preferences)
 {
     if (preferences == preferences_)
         return;
+    trainerUnsaved_ = trainerUnsaved_ || preferences.trainer != preferences_.trainer;
+    gameUnsaved_ = gameUnsaved_ || preferences.game != preferences_.game;
     preferences_ = preferences;
-    preferencesUnsaved_ = true;
     Save();
 }
 
-void StatisticsStore::AddHand(const PlayedHand& hand)
+const PlayFigures& StatisticsStore::Lifetime(std::string_view game) const
 {
-    lifetime_.Add(hand);
-    unsaved_.Add(hand);
+    static const PlayFigures none;
+    const auto played = lifetime_.find(game);
+    return played == lifetime_.end() ? none : played->second;
+}
+
+void StatisticsStore::AddHand(std::string_view game, const PlayedHand& hand)
+{
+    const std::string id(game);
+    lifetime_[id].Add(hand);
+    unsaved_[id].Add(hand);
     Save();
 }
 
-void StatisticsStore::ResetLifetime()
+void StatisticsStore::ResetLifetime(std::string_view game)
 {
-    lifetime_ = {};
-    unsaved_ = {};
-    resetUnsaved_ = true;
+    const std::string id(game);
+    lifetime_.erase(id);
+    unsaved_.erase(id);
+    resetsUnsaved_.insert(id);
     Save();
 }
 
@@ -112,16 +123,14 @@ void StatisticsStore::Save()
     }
     // What the file holds now, with what every other copy has added since this one last
     // read it.
-    PlayFigures base;
-    PlayerPreferences filePreferences;
+    StoredStatistics merged;
     const StatisticsReading reading = file_.Read();
     switch (reading.kind) {
     case StatisticsReading::Kind::NoFile:
-        filePreferences = preferences_; // removed by the player: the figures start again
+        merged.preferences = preferences_; // removed by the player: the figures start again
         break;
     case StatisticsReading::Kind::Sound:
-        base = reading.statistics.lifetime;
-        filePreferences = reading.statistics.preferences;
+        merged = reading.statistics;
         break;
     case StatisticsReading::Kind::LaterVersion:
         // A later version started meanwhile and wrote it: from now on it is that version's.
@@ -134,21 +143,27 @@ void StatisticsStore::Save()
             CannotSetAside();
             return;
         }
-        base = saved_;
-        filePreferences = preferences_;
+        merged = saved_;
+        merged.preferences = preferences_;
         break;
     }
-    StoredStatistics merged{preferencesUnsaved_ ? preferences_ : filePreferences,
-                            resetUnsaved_ ? PlayFigures{} : base};
-    merged.lifetime.Add(unsaved_);
+    if (trainerUnsaved_)
+        merged.preferences.trainer = preferences_.trainer;
+    if (gameUnsaved_)
+        merged.preferences.game = preferences_.game;
+    for (const std::string& game : resetsUnsaved_)
+        merged.lifetime.erase(game);
+    for (const auto& [game, hands] : unsaved_)
+        merged.lifetime[game].Add(hands);
     lifetime_ = merged.lifetime;
     if (!file_.Save(merged)) {
         SayNotSaved();
         return;
     }
-    saved_ = merged.lifetime;
-    unsaved_ = {};
-    resetUnsaved_ = preferencesUnsaved_ = false;
+    saved_ = merged;
+    unsaved_.clear();
+    resetsUnsaved_.clear();
+    trainerUnsaved_ = gameUnsaved_ = false;
     if (state_ == State::NotSaved) {
         state_ = State::Kept;
         notSavedSaid_ = false; // a later trouble is said again

@@ -1,10 +1,11 @@
-// The player's preferences and lifetime figures as kept in the statistics file, shared
-// by every copy of the game that runs at the same time (a second start from the menu, a
-// second desktop). Each save adds this copy's hands since its last save to what the file
-// holds then, under a lock beside the file, so that no copy's hands are written over by
-// another's; a Reset empties the file's figures, and the other copies add only hands played
-// after it. A file of a later version is never changed, and a damaged one is set aside
-// under a name of its own. What went wrong is said once, as a notice for the status line.
+// The player's preferences and each game's lifetime figures as kept in the statistics file,
+// shared by every copy of the game that runs at the same time (a second start from the menu,
+// a second desktop). Each save adds this copy's hands since its last save to what the file
+// holds then, game by game, under a lock beside the file, so that no copy's hands are written
+// over by another's; a Reset empties one game's figures in the file, and the other copies add
+// only that game's hands played after it. A file of a later version is never changed, and a
+// damaged one is set aside under a name of its own. What went wrong is said once, as a notice
+// for the status line.
 #pragma once
 
 #include "StatisticsFile.h"
@@ -12,6 +13,9 @@
 #include <QString>
 
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 struct StatisticsNotice {
     QString text;
@@ -31,9 +35,10 @@ public:
     void Load();
 
     const PlayerPreferences& Preferences() const { return preferences_; }
-    // The file's lifetime figures as last read or written, with this copy's hands that
-    // could not be written yet.
-    const PlayFigures& Lifetime() const { return lifetime_; }
+    // The lifetime figures of the game of id `game` (GameVariant::id) in the file as last
+    // read or written, with this copy's hands that could not be written yet; empty for a game
+    // not played. Valid until the next change.
+    const PlayFigures& Lifetime(std::string_view game) const;
     // False while the figures are not being kept: the file is of a later version, cannot be
     // read, or cannot be written.
     bool FiguresKept() const { return state_ == State::Kept; }
@@ -43,8 +48,9 @@ public:
 
     // Each change is saved at once.
     void SetPreferences(const PlayerPreferences& preferences);
-    void AddHand(const PlayedHand& hand);
-    void ResetLifetime();
+    void AddHand(std::string_view game, const PlayedHand& hand);
+    // Starts the game's lifetime figures again from zero; the other games' stay.
+    void ResetLifetime(std::string_view game);
 
     // What the player has not been told yet, once; nothing when all is well.
     std::optional<StatisticsNotice> TakeNotice();
@@ -64,13 +70,16 @@ private:
     StatisticsFile file_;
     State state_ = State::Kept;
     PlayerPreferences preferences_;
-    PlayFigures lifetime_;
-    // The file's figures as this copy last read or wrote them.
-    PlayFigures saved_;
-    // What this copy has to add to the file at its next save.
-    PlayFigures unsaved_;
-    bool resetUnsaved_ = false;
-    bool preferencesUnsaved_ = false;
+    GameFigures lifetime_;
+    // The file as this copy last read or wrote it.
+    StoredStatistics saved_;
+    // What this copy has to add to the file at its next save, and the games it reset since.
+    GameFigures unsaved_;
+    std::set<std::string, std::less<>> resetsUnsaved_;
+    // The settings this copy changed since its last save: only those are written over what
+    // the other copies chose.
+    bool trainerUnsaved_ = false;
+    bool gameUnsaved_ = false;
     bool notSavedSaid_ = false;
     std::optional<StatisticsNotice> notice_;
 };

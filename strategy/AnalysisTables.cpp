@@ -47,8 +47,16 @@ const PayTableReturn& AnalysisTables::BestPlay()
     std::call_once(bestPlayOnce_, [this] {
         bestPlay_ = AnalyzePayTable(tables_.get()->counts, payTable_,
                                     std::max(1u, std::thread::hardware_concurrency()));
+        bestPlayReady_ = true;
     });
     return bestPlay_;
+}
+
+void AnalysisTables::PrepareBestPlay()
+{
+    Prepare(); // on this thread: Prepare() is not for two threads at once
+    if (!bestPlayRun_.valid())
+        bestPlayRun_ = std::async(std::launch::async, [this] { BestPlay(); });
 }
 
 } // namespace Strategy

@@ -6,6 +6,7 @@
 #include "PayTableReturn.h"
 #include "PayoutSums.h"
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,10 @@ public:
     // The pay table's return and the share of each final hand when every deal is held the
     // best way: worked out once, on the first call, from the tables.
     const PayTableReturn& BestPlay();
+    // Starts working out BestPlay() on a thread of its own, unless started already, so that
+    // a window can show it once BestPlayReady() without waiting for it.
+    void PrepareBestPlay();
+    bool BestPlayReady() const { return bestPlayReady_; }
 
 private:
     struct Tables;
@@ -36,6 +41,9 @@ private:
     std::shared_future<std::shared_ptr<const Tables>> tables_;
     std::once_flag bestPlayOnce_;
     PayTableReturn bestPlay_;
+    std::atomic<bool> bestPlayReady_ = false;
+    // Last, so that a run still going is waited for before the rest goes.
+    std::future<void> bestPlayRun_;
 };
 
 } // namespace Strategy

@@ -126,6 +126,66 @@ CategoryCounts DrawCounts::OfSet(int count, std::int32_t index) const
     return counts;
 }
 
+namespace {
+
+// A row of counts times `sign`, added: with the width known to the compiler, the loop is
+// unrolled, as it runs for each set of every deal's best hold.
+template <std::size_t Width, typename Count>
+void AddRow(const Count* hands, std::int64_t sign, CategoryCounts& into)
+{
+    for (std::size_t category = 0; category < Width; ++category)
+        into[category] += sign * hands[category];
+}
+
+template <typename Count>
+void AddRow(std::size_t width, const Count* hands, std::int64_t sign, CategoryCounts& into)
+{
+    switch (width) {
+    case 10: AddRow<10>(hands, sign, into); break;
+    case 11: AddRow<11>(hands, sign, into); break;
+    case 12: AddRow<12>(hands, sign, into); break;
+    case 14: AddRow<14>(hands, sign, into); break;
+    default:
+        for (std::size_t category = 0; category < width; ++category)
+            into[category] += sign * hands[category];
+    }
+}
+
+} // namespace
+
+void DrawCounts::AddSet(int count, std::int32_t index, std::int64_t sign, CategoryCounts& into) const
+{
+    if (count == HandSize) {
+        into[std::size_t(index)] += sign;
+        return;
+    }
+    const std::size_t width = std::size_t(width_);
+    const std::size_t at = std::size_t(index) * width;
+    if (count == 4)
+        AddRow(width, &fourCards_[at], sign, into);
+    else
+        AddRow(width, &smaller_[std::size_t(count)][at], sign, into);
+}
+
+std::int64_t DrawCounts::WeighSet(int count, std::int32_t index, const std::int64_t* weights) const
+{
+    if (count == HandSize)
+        return weights[index];
+    const std::size_t width = std::size_t(width_);
+    const std::size_t at = std::size_t(index) * width;
+    std::int64_t sum = 0;
+    if (count == 4) {
+        const std::uint8_t* hands = &fourCards_[at];
+        for (std::size_t category = 0; category < width; ++category)
+            sum += hands[category] * weights[category];
+    } else {
+        const std::int32_t* hands = &smaller_[std::size_t(count)][at];
+        for (std::size_t category = 0; category < width; ++category)
+            sum += hands[category] * weights[category];
+    }
+    return sum;
+}
+
 std::int32_t DrawCounts::SetKey(const int* sorted, int count) const
 {
     return count == HandSize ? categories_.OfSortedCards(sorted) : SubsetIndex(sorted, count);

@@ -35,6 +35,11 @@ public:
     // Hands containing a set of `count` cards (0..5), by category. The set is known by its
     // colex index (see Binomial.h), except a set of five, known by its own category.
     CategoryCounts OfSet(int count, std::int32_t index) const;
+    // The same counts, each times `sign`, added to `into`: without a copy, for the loops
+    // that sum many sets.
+    void AddSet(int count, std::int32_t index, std::int64_t sign, CategoryCounts& into) const;
+    // The same counts weighed by `weights` (one per category) and summed.
+    std::int64_t WeighSet(int count, std::int32_t index, const std::int64_t* weights) const;
     // The key OfSet takes for the cards sorted[0] < ... < sorted[count - 1].
     std::int32_t SetKey(const int* sorted, int count) const;
 

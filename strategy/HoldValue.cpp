@@ -109,10 +109,7 @@ CategoryCounts FinalHands(const DrawCounts& counts, const DealSets& sets, unsign
     const unsigned discards = (AllSets - 1) & ~held;
     for (unsigned extra = discards;; extra = (extra - 1) & discards) {
         const unsigned set = held | extra;
-        const CategoryCounts containing = counts.OfSet(SetSize[set], sets.key[set]);
-        const std::int64_t sign = SetSize[extra] % 2 ? -1 : 1;
-        for (std::size_t category = 0; category < std::size_t(counts.Width()); ++category)
-            hands[category] += sign * containing[category];
+        counts.AddSet(SetSize[set], sets.key[set], SetSize[extra] % 2 ? -1 : 1, hands);
         if (extra == 0)
             break;
     }

@@ -10,11 +10,8 @@ PayoutSums::PayoutSums(const DrawCounts& counts, const PayTable& payTable)
     for (int size = 0; size < HandSize; ++size) {
         std::vector<std::int64_t>& sums = bySize_[std::size_t(size)];
         sums.resize(std::size_t(Choose(counts.DeckCards(), size)));
-        for (std::size_t index = 0; index < sums.size(); ++index) {
-            const CategoryCounts hands = counts.OfSet(size, std::int32_t(index));
-            for (std::size_t category = 0; category < std::size_t(counts.Width()); ++category)
-                sums[index] += hands[category] * payTable.multiplier[category];
-        }
+        for (std::size_t index = 0; index < sums.size(); ++index)
+            sums[index] = counts.WeighSet(size, std::int32_t(index), payTable.multiplier.data());
     }
 }
 

@@ -1,5 +1,5 @@
 // Hands written as text for readable tests: "JH JD 5C 8S KH" (rank A 2..9 T J Q K, then
-// suit H D C S).
+// suit H D C S), and "JK" for the joker.
 #pragma once
 
 #include "GameEngine.h"
@@ -11,6 +11,8 @@
 
 inline CardCode CodeOf(const QString& card)
 {
+    if (card == "JK")
+        return JokerCode;
     const int rank = QString("A23456789TJQK").indexOf(card.at(0).toUpper()) + 1;
     const int suitNo = QString("HDCS").indexOf(card.at(1).toUpper()) + 1;
     Q_ASSERT(rank >= 1 && suitNo >= 1 && card.size() == 2);

@@ -47,16 +47,16 @@ inline int Category(const std::array<int, 5>& codes)
     return 0;
 }
 
-// Calls visit(hand) for every five-card hand, codes ascending.
+// Calls visit(hand) for every five-card hand of a deck of `deckCards` codes, ascending.
 template <typename Visit>
-void ForEachHand(Visit visit)
+void ForEachHand(Visit visit, int deckCards = 52)
 {
     std::array<int, 5> hand{};
-    for (hand[0] = 1; hand[0] <= 48; ++hand[0])
-        for (hand[1] = hand[0] + 1; hand[1] <= 49; ++hand[1])
-            for (hand[2] = hand[1] + 1; hand[2] <= 50; ++hand[2])
-                for (hand[3] = hand[2] + 1; hand[3] <= 51; ++hand[3])
-                    for (hand[4] = hand[3] + 1; hand[4] <= 52; ++hand[4])
+    for (hand[0] = 1; hand[0] <= deckCards - 4; ++hand[0])
+        for (hand[1] = hand[0] + 1; hand[1] <= deckCards - 3; ++hand[1])
+            for (hand[2] = hand[1] + 1; hand[2] <= deckCards - 2; ++hand[2])
+                for (hand[3] = hand[2] + 1; hand[3] <= deckCards - 1; ++hand[3])
+                    for (hand[4] = hand[3] + 1; hand[4] <= deckCards; ++hand[4])
                         visit(hand);
 }
 

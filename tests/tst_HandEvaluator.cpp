@@ -1,5 +1,8 @@
 #include "CardNotation.h"
 #include "EngineFixture.h"
+#include "GameTable.h"
+#include "GameVariant.h"
+#include "GameReferenceEvaluator.h"
 #include "ReferenceEvaluator.h"
 
 #include <QtTest>
@@ -30,6 +33,13 @@ private slots:
     void showHandResultLightsOnlyTheFoundRow_data();
     void showHandResultLightsOnlyTheFoundRow();
     void agreesWithTheReferenceOnEveryHand();
+    void casinoCategories_data();
+    void casinoCategories();
+    void casinoPayoutsFollowTheStake_data();
+    void casinoPayoutsFollowTheStake();
+    // A volume run of its own (see CMakeLists.txt).
+    void casinoGamesAgreeWithTheReferenceOnEveryHand_data();
+    void casinoGamesAgreeWithTheReferenceOnEveryHand();
 };
 
 void HandEvaluatorTest::categories_data()
@@ -199,6 +209,115 @@ void HandEvaluatorTest::agreesWithTheReferenceOnEveryHand()
     });
     QCOMPARE(disagreements, 0LL);
     QVERIFY(perCategory == ReferenceEvaluator::AllHandsPerCategory);
+}
+
+
+void HandEvaluatorTest::casinoCategories_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("four aces, bonus") << "bonus-8-5" << "AH AD AC AS 7H" << "Four aces";
+    QTest::newRow("four threes") << "bonus-8-5" << "3H 3D 3C 3S KH" << "Four 2s-4s";
+    QTest::newRow("four fives") << "double-bonus-10-7" << "5H 5D 5C 5S KH" << "Four 5s-Ks";
+    QTest::newRow("four aces and a three")
+        << "double-double-bonus-9-6" << "AH AD AC AS 3H" << "Four aces + 2-4";
+    QTest::newRow("four aces and a five")
+        << "double-double-bonus-9-6" << "AH AD AC AS 5H" << "Four aces";
+    QTest::newRow("four twos and an ace")
+        << "double-double-bonus-9-6" << "2H 2D 2C 2S AH" << "Four 2s-4s + A-4";
+    QTest::newRow("four fours and a five")
+        << "double-double-bonus-9-6" << "4H 4D 4C 4S 5H" << "Four 2s-4s";
+    QTest::newRow("two pair pays one") << "double-bonus-10-7" << "KH KD 5C 5S 9H" << "Two pair";
+
+    QTest::newRow("four deuces") << "deuces-wild" << "2H 2D 2C 2S 9H" << "Four deuces";
+    QTest::newRow("natural royal") << "deuces-wild" << "TC JC QC KC AC" << "Natural royal flush";
+    QTest::newRow("wild royal") << "deuces-wild" << "TC JC 2D KC AC" << "Wild royal flush";
+    QTest::newRow("five of a kind") << "deuces-wild" << "7H 7D 7C 2S 2H" << "Five of a kind";
+    QTest::newRow("wild straight flush") << "deuces-wild" << "5S 6S 2H 8S 9S" << "Straight flush";
+    QTest::newRow("wild wheel flush") << "deuces-wild" << "AD 3D 4D 5D 2C" << "Straight flush";
+    QTest::newRow("pair and a deuce") << "deuces-wild" << "9H 9D 2C 5S KH" << "Three of a kind";
+    QTest::newRow("two pair pays nothing") << "deuces-wild" << "9H 9D 5C 5S KH" << "No win";
+    QTest::newRow("wild flush") << "deuces-wild" << "3H 7H 2D 9H KH" << "Flush";
+    QTest::newRow("two deuces, two ranks") << "deuces-wild" << "9H 9D 2C 2S KH" << "Four of a kind";
+
+    QTest::newRow("joker royal") << "joker-poker" << "TC JC QC KC JK" << "Wild royal flush";
+    QTest::newRow("joker five of a kind") << "joker-poker" << "8H 8D 8C 8S JK" << "Five of a kind";
+    QTest::newRow("joker makes kings") << "joker-poker" << "KH 4D 7C 9S JK" << "Kings or better";
+    QTest::newRow("joker with a jack") << "joker-poker" << "JH 4D 7C 9S JK" << "No win";
+    QTest::newRow("pair of queens") << "joker-poker" << "QH QD 7C 9S 3H" << "No win";
+    QTest::newRow("joker full house") << "joker-poker" << "QH QD 7C 7S JK" << "Full house";
+    QTest::newRow("joker inside straight") << "joker-poker" << "4H 5D JK 7S 8H" << "Straight";
+    QTest::newRow("natural royal, joker deck") << "joker-poker" << "TD JD QD KD AD" << "Natural royal flush";
+}
+
+void HandEvaluatorTest::casinoCategories()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, hand);
+    QFETCH(QString, row);
+    const PayTable& table = GameTable(game);
+    const int category = HandEvaluator(table).CategoryOf(HandOf(hand));
+    QCOMPARE(QString::fromUtf8(table.RowName(category).data(), qsizetype(table.RowName(category).size())), row);
+}
+
+void HandEvaluatorTest::casinoPayoutsFollowTheStake_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<int>("payout");
+
+    QTest::newRow("royal, five coins") << "jacks-9-6" << 1 << 5 << 4000;
+    QTest::newRow("royal, four coins") << "jacks-9-6" << 1 << 4 << 1000;
+    QTest::newRow("royal, one coin") << "deuces-wild" << 1 << 1 << 250;
+    QTest::newRow("four deuces, one coin") << "deuces-wild" << 2 << 1 << 200;
+    QTest::newRow("straight flush, three coins") << "jacks-8-5" << 2 << 3 << 150;
+    QTest::newRow("classic royal has no coin rule") << "quintaro" << 1 << 1 << 500;
+}
+
+void HandEvaluatorTest::casinoPayoutsFollowTheStake()
+{
+    QFETCH(QString, game);
+    QFETCH(int, category);
+    QFETCH(int, stake);
+    QFETCH(int, payout);
+    QCOMPARE(HandEvaluator(GameTable(game)).Payout(category, stake), payout);
+}
+
+void HandEvaluatorTest::casinoGamesAgreeWithTheReferenceOnEveryHand_data()
+{
+    QTest::addColumn<QString>("game");
+    for (const GameVariant& game : GameVariants())
+        if (!game.classic)
+            QTest::newRow(game.id.data()) << QString::fromUtf8(game.id.data(), qsizetype(game.id.size()));
+}
+
+void HandEvaluatorTest::casinoGamesAgreeWithTheReferenceOnEveryHand()
+{
+    QFETCH(QString, game);
+    const PayTable& table = GameTable(game);
+    const HandEvaluator evaluator(table);
+    // The sanitizer build checks every seventh hand, in the time its other runs take.
+    const long long every = qEnvironmentVariableIsSet("QNTARO_EVERY_SEVENTH_HAND") ? 7 : 1;
+    long long hands = 0, disagreements = 0;
+    HandCards reversed{};
+    ReferenceEvaluator::ForEachHand(
+        [&](const std::array<int, 5>& hand) {
+            if (hands++ % every != 0)
+                return;
+            for (int slot = 1; slot <= 5; ++slot)
+                reversed[slot] = hand[static_cast<std::size_t>(5 - slot)];
+            const int category = evaluator.CategoryOf(reversed);
+            if (category != ReferenceEvaluator::GameCategory(hand, table) && disagreements++ < 5)
+                qWarning() << "hand" << hand[0] << hand[1] << hand[2] << hand[3] << hand[4]
+                           << "gives" << category << "not"
+                           << ReferenceEvaluator::GameCategory(hand, table);
+        },
+        table.DeckCards());
+    QCOMPARE(disagreements, 0LL);
+    QCOMPARE(hands, table.DeckCards() == 53 ? 2'869'685LL : 2'598'960LL);
 }
 
 QTEST_APPLESS_MAIN(HandEvaluatorTest)

@@ -113,9 +113,14 @@ private slots:
     void analyzeGivesACasinoGamesPublishedFigures();
     void theClassicGameByItsIdIsTheDefault_data();
     void theClassicGameByItsIdIsTheDefault();
+    void casinoGamesPlayAtFiveCoins_data();
+    void casinoGamesPlayAtFiveCoins();
+    void hintHoldsTheJokerInItsGame();
     void playingTheBestHoldLandsOnTheExactReturn();
     void playStatsAgreeWithThePlay_data();
     void playStatsAgreeWithThePlay();
+    void playStatsOfACasinoGameCountItsRows_data();
+    void playStatsOfACasinoGameCountItsRows();
 };
 
 void SimulatorTest::evalAgreesWithTheReferenceOnEveryHand()
@@ -276,6 +281,9 @@ void SimulatorTest::badArgumentsGiveOneLineAndStatus2_data()
     QTest::newRow("game without an id") << QStringList{"hint", "1", "2", "3", "4", "5", "--game"};
     QTest::newRow("game and pay table") << QStringList{"analyze", "--game", "jacks-9-6", "--paytable", "800,50,25,9,6,4,3,2,1"};
     QTest::newRow("pay table and game") << QStringList{"hint", "1", "2", "3", "4", "5", "--paytable", "800,50,25,9,6,4,3,2,1", "--game", "jacks-9-6"};
+    QTest::newRow("joker in a game without it") << QStringList{"hint", "1", "2", "3", "4", "53", "--game", "deuces-wild"};
+    QTest::newRow("code 54 with the joker") << QStringList{"hint", "1", "2", "3", "4", "54", "--game", "joker-poker"};
+    QTest::newRow("play an unknown game") << QStringList{"play", "--hands", "5", "--game", "keno"};
 }
 
 void SimulatorTest::badArgumentsGiveOneLineAndStatus2()
@@ -414,25 +422,66 @@ void SimulatorTest::analyzeGivesTheClassicTablesPublishedReturn()
 void SimulatorTest::analyzeGivesACasinoGamesPublishedFigures_data()
 {
     QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("categories");
     QTest::addColumn<double>("expectedReturn"); // as the published tables give it
-    QTest::addColumn<double>("variance");       // 0: none published to compare with
-    QTest::newRow("Jacks or Better 9/6") << "jacks-9-6" << 0.995439 << 19.51;
-    QTest::newRow("Jacks or Better 8/5") << "jacks-8-5" << 0.972984 << 0.0;
+    QTest::addColumn<double>("variance");
+    QTest::newRow("Jacks or Better 9/6") << "jacks-9-6" << "Jacks or Better 9/6" << 10 << 0.995439 << 19.51;
+    QTest::newRow("Jacks or Better 8/5") << "jacks-8-5" << "Jacks or Better 8/5" << 10 << 0.972984 << 19.32;
+    QTest::newRow("Double Double Bonus") << "double-double-bonus-9-6" << "Double Double Bonus 9/6" << 14 << 0.989808 << 41.98;
+    QTest::newRow("Deuces Wild") << "deuces-wild" << "Deuces Wild" << 11 << 1.007620 << 25.84;
+    QTest::newRow("Joker Poker") << "joker-poker" << "Joker Poker" << 12 << 1.006463 << 26.24;
 }
 
 void SimulatorTest::analyzeGivesACasinoGamesPublishedFigures()
 {
     QFETCH(QString, game);
+    QFETCH(QString, name);
+    QFETCH(int, categories);
     QFETCH(double, expectedReturn);
     QFETCH(double, variance);
     const Run run = RunSim({"analyze", "--game", game});
     QCOMPARE(run.status, 0);
-    QVERIFY(run.out.startsWith("game: Jacks or Better"));
+    QVERIFY(run.out.startsWith("game: " + name.toUtf8() + '\n'));
     const QJsonObject summary = LastLineOf(run);
     QCOMPARE(std::round(summary.value("return").toDouble() * 1e6) / 1e6, expectedReturn);
-    QVERIFY(summary.contains("variance"));
-    if (variance > 0)
-        QCOMPARE(std::round(summary.value("variance").toDouble() * 100) / 100, variance);
+    QCOMPARE(std::round(summary.value("variance").toDouble() * 100) / 100, variance);
+    QCOMPARE(summary.value("categories").toArray().size(), categories);
+}
+
+void SimulatorTest::casinoGamesPlayAtFiveCoins_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("categories");
+    QTest::newRow("Bonus Poker") << "bonus-8-5" << 12;
+    QTest::newRow("Deuces Wild") << "deuces-wild" << 11;
+    QTest::newRow("Joker Poker") << "joker-poker" << 12;
+}
+
+void SimulatorTest::casinoGamesPlayAtFiveCoins()
+{
+    QFETCH(QString, game);
+    QFETCH(int, categories);
+    const int hands = 400;
+    const Run run = RunSim({"play", "--hands", QString::number(hands), "--seed", "7", "--hold",
+                            "best", "--double", "once", "--game", game});
+    QCOMPARE(run.status, 0); // the game's rules held after every hand
+    const QJsonObject summary = LastLineOf(run);
+    QCOMPARE(summary.value("staked").toInteger(), 5 * hands);
+    const QJsonArray finalHands = summary.value("categories").toArray();
+    QCOMPARE(finalHands.size(), categories);
+    qint64 counted = 0;
+    for (const QJsonValue& count : finalHands)
+        counted += count.toInteger();
+    QCOMPARE(counted, qint64(hands));
+}
+
+void SimulatorTest::hintHoldsTheJokerInItsGame()
+{
+    // The joker with four to a royal in spades: hold all but the odd card.
+    const Run run = RunSim({"hint", "53", "49", "50", "51", "3", "--game", "joker-poker"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(LastLineOf(run).value("best").toArray(), QJsonArray({53, 49, 50, 51}));
 }
 
 void SimulatorTest::theClassicGameByItsIdIsTheDefault_data()
@@ -440,6 +489,7 @@ void SimulatorTest::theClassicGameByItsIdIsTheDefault_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("analyze") << QStringList{"analyze"};
     QTest::newRow("hint") << QStringList{"hint", "1", "14", "27", "40", "2", "--all"};
+    QTest::newRow("play") << QStringList{"play", "--hands", "300", "--seed", "5", "--hold", "best", "--stats"};
 }
 
 void SimulatorTest::theClassicGameByItsIdIsTheDefault()
@@ -505,8 +555,10 @@ void SimulatorTest::playStatsAgreeWithThePlay()
                                              "--hold", hold, "--double", doubling, "--stats"});
     QVERIFY(!summary.isEmpty());
     const QJsonObject stats = summary.value("stats").toObject();
-    for (const char* key : {"hands", "staked", "paid", "return"})
+    for (const char* key : {"hands", "staked", "paid"})
         QCOMPARE(stats.value(key), summary.value(key));
+    // The summary gives the return to six places.
+    QVERIFY(std::abs(stats.value("return").toDouble() - summary.value("return").toDouble()) < 5e-7);
     QCOMPARE(stats.value("final_hands"), summary.value("categories"));
     QCOMPARE(stats.value("net").toDouble(),
              summary.value("paid").toDouble() - summary.value("staked").toDouble());
@@ -527,6 +579,36 @@ void SimulatorTest::playStatsAgreeWithThePlay()
         QCOMPARE(costliest.value("dealt").toArray().size(), 5);
         QVERIFY(costliest.value("held").toArray() != costliest.value("best").toArray());
     }
+}
+
+void SimulatorTest::playStatsOfACasinoGameCountItsRows_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("categories");
+    QTest::newRow("Deuces Wild") << "deuces-wild" << 11;
+    QTest::newRow("Joker Poker, the joker in the deck") << "joker-poker" << 12;
+    QTest::newRow("Double Double Bonus, thirteen rows") << "double-double-bonus-9-6" << 14;
+}
+
+// --game with --stats: the figures of the game's own final hands, five coins a hand, and a
+// crude hold judged against the game's best.
+void SimulatorTest::playStatsOfACasinoGameCountItsRows()
+{
+    QFETCH(QString, game);
+    QFETCH(int, categories);
+    const QJsonObject summary = PlaySummary({"--game", game, "--hands", "400", "--seed", "5",
+                                             "--hold", "pairs", "--stats"});
+    QVERIFY(!summary.isEmpty());
+    const QJsonObject stats = summary.value("stats").toObject();
+    QCOMPARE(stats.value("final_hands").toArray().size(), categories);
+    QCOMPARE(stats.value("final_hands"), summary.value("categories"));
+    for (const char* key : {"hands", "staked", "paid", "return"})
+        QCOMPARE(stats.value(key), summary.value(key));
+    QCOMPARE(stats.value("staked").toInt(), 5 * 400);
+    QVERIFY(stats.value("best_final_hand").toInt() < categories);
+    const QJsonObject holds = stats.value("holds").toObject();
+    QCOMPARE(holds.value("best").toInt() + holds.value("other").toInt(), 400);
+    QVERIFY(holds.value("given_away").toDouble() > 0.0);
 }
 
 QTEST_GUILESS_MAIN(SimulatorTest)

@@ -1,9 +1,12 @@
 // The strategy analysis: hold values against every draw played out, the best hold of
 // known deals, and the return of a whole pay table.
 #include "CardNotation.h"
+#include "GameReferenceEvaluator.h"
 #include "ReferenceEvaluator.h"
 
 #include "DrawCounts.h"
+#include "GameTable.h"
+#include "GameVariant.h"
 #include "HoldValue.h"
 #include "PayTableReturn.h"
 #include "SuitClasses.h"
@@ -47,11 +50,14 @@ unsigned SlotsOf(const QString& pattern) // "HH--H": slots 1, 2 and 5 held
     return mask;
 }
 
-// Every draw after holding `heldSlots`, played out and scored by the independent evaluator.
-CategoryCounts PlayEveryDraw(const DealtHand& deal, unsigned heldSlots)
+// Every draw after holding `heldSlots` of a deal, from the cards of a deck of `deckCards`
+// not dealt, played out and scored by `category` (an independent evaluator).
+template <typename Category>
+CategoryCounts PlayEveryDraw(const DealtHand& deal, unsigned heldSlots, int deckCards,
+                             Category category)
 {
-    std::vector<int> stub; // the 47 cards not dealt
-    for (int code = 1; code <= 52; ++code)
+    std::vector<int> stub;
+    for (int code = 1; code <= deckCards; ++code)
         if (std::find(deal.begin(), deal.end(), code) == deal.end())
             stub.push_back(code);
     std::array<int, 5> hand{};
@@ -62,7 +68,7 @@ CategoryCounts PlayEveryDraw(const DealtHand& deal, unsigned heldSlots)
     CategoryCounts counts{};
     const auto draw = [&](auto& self, int place, std::size_t from) -> void {
         if (place == 5) {
-            ++counts[std::size_t(ReferenceEvaluator::Category(hand))];
+            ++counts[std::size_t(category(hand))];
             return;
         }
         for (std::size_t i = from; i < stub.size(); ++i) {
@@ -93,6 +99,11 @@ private slots:
     void classicPayTableReturnsItsPublishedValue();
     void suitClassesGiveWhatEveryDealOneByOneGives();
     void doubleUpPickIsWorth48In51();
+    void casinoHoldValuesMatchEveryDrawPlayedOut_data();
+    void casinoHoldValuesMatchEveryDrawPlayedOut();
+    void casinoGamesReturnTheirPublishedFigures_data();
+    void casinoGamesReturnTheirPublishedFigures();
+    void jokerSuitClassesStandForEveryDealOnce();
 
 private:
     std::unique_ptr<DrawCounts> counts_;
@@ -118,7 +129,8 @@ void StrategyTest::holdValuesMatchEveryDrawPlayedOut()
     std::set<unsigned> seen;
     for (const HoldValue& hold : holds) {
         seen.insert(hold.slotMask);
-        const CategoryCounts played = PlayEveryDraw(hand, hold.slotMask);
+        const CategoryCounts played =
+            PlayEveryDraw(hand, hold.slotMask, 52, ReferenceEvaluator::Category);
         QCOMPARE(hold.finalHands, played);
         QCOMPARE(std::accumulate(played.begin(), played.end(), std::int64_t{0}), hold.draws);
         std::int64_t payout = 0;
@@ -283,6 +295,102 @@ void StrategyTest::doubleUpPickIsWorth48In51()
     // Against any dealer's card, 3 of the other 51 cards tie and lose; of the other 48,
     // over all dealer's cards, as many rank above as below.
     QCOMPARE(DoubleUpPickValue(), 2.0 * 24 / 51);
+}
+
+void StrategyTest::casinoHoldValuesMatchEveryDrawPlayedOut_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("deal");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("two deuces") << "deuces-wild" << "2H 9C 2S 5D KH" << "H-H--";
+    QTest::newRow("deuce and three to a flush") << "deuces-wild" << "2H 5S 6S 9D 8S" << "HH-HH";
+    QTest::newRow("one deuce alone") << "deuces-wild" << "3C 2D 7H 9S QC" << "-H---";
+    QTest::newRow("joker and two to a royal") << "joker-poker" << "TS 4D JK JS 9C" << "H-HH-";
+    QTest::newRow("joker alone") << "joker-poker" << "3C 5D 7H JK QC" << "---H-";
+    QTest::newRow("four aces and a kicker") << "double-double-bonus-9-6" << "AH AD 7C AC AS" << "HH-HH";
+    QTest::newRow("three aces, bonus") << "bonus-8-5" << "AH AD 7C AC 9S" << "HH-H-";
+}
+
+void StrategyTest::casinoHoldValuesMatchEveryDrawPlayedOut()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, deal);
+    QFETCH(QString, held);
+    const PayTable& table = GameTable(game);
+    const DrawCounts counts(table);
+    const DealtHand hand = DealOf(deal);
+    const CategoryCounts played =
+        PlayEveryDraw(hand, SlotsOf(held), table.DeckCards(), [&table](const std::array<int, 5>& cards) {
+            return ReferenceEvaluator::GameCategory(cards, table);
+        });
+    const auto holds = ValueHolds(counts, table, hand);
+    const auto hold = std::find_if(holds.begin(), holds.end(),
+                                   [&](const HoldValue& h) { return h.slotMask == SlotsOf(held); });
+    QVERIFY(hold != holds.end());
+    QCOMPARE(hold->finalHands, played);
+    QCOMPARE(std::accumulate(played.begin(), played.end(), std::int64_t{0}), hold->draws);
+    QCOMPARE(ValueHold(PayoutSums(counts, table), hand, SlotsOf(held)).totalPayout,
+             hold->totalPayout);
+}
+
+void StrategyTest::casinoGamesReturnTheirPublishedFigures_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<std::int64_t>("royal"); // 0: the game's own
+    QTest::addColumn<std::int64_t>("fourOfAKind");
+    QTest::addColumn<double>("expectedReturn");
+    QTest::addColumn<double>("returnTolerance");
+    QTest::addColumn<double>("variance");
+    // Returns and variances under the best play as the published tables give them.
+    QTest::newRow("jacks 9/6") << "jacks-9-6" << std::int64_t(0) << std::int64_t(0) << 0.995439 << 5e-7 << 19.51;
+    QTest::newRow("jacks 8/5") << "jacks-8-5" << std::int64_t(0) << std::int64_t(0) << 0.972984 << 5e-7 << 19.32;
+    QTest::newRow("bonus 8/5") << "bonus-8-5" << std::int64_t(0) << std::int64_t(0) << 0.9917 << 5e-5 << 20.90;
+    QTest::newRow("double bonus 10/7") << "double-bonus-10-7" << std::int64_t(0) << std::int64_t(0) << 1.0017 << 5e-5 << 28.26;
+    QTest::newRow("double double bonus 9/6")
+        << "double-double-bonus-9-6" << std::int64_t(0) << std::int64_t(0) << 0.9898 << 5e-5 << 41.98;
+    QTest::newRow("deuces wild") << "deuces-wild" << std::int64_t(0) << std::int64_t(0) << 1.007620 << 5e-7 << 25.84;
+    QTest::newRow("joker poker") << "joker-poker" << std::int64_t(0) << std::int64_t(0) << 1.0065 << 5e-5 << 26.24;
+    // A kings-or-better joker table with a natural royal of 4,700 and four of a kind 90
+    // at five coins, its return quoted to two places of a percent, cut off rather than
+    // rounded (99.2933 % here).
+    QTest::newRow("joker poker, 940 and 18") << "joker-poker" << std::int64_t(940) << std::int64_t(18) << 0.9928 << 2e-4 << 33.09;
+}
+
+void StrategyTest::casinoGamesReturnTheirPublishedFigures()
+{
+    QFETCH(QString, game);
+    QFETCH(std::int64_t, royal);
+    QFETCH(std::int64_t, fourOfAKind);
+    QFETCH(double, expectedReturn);
+    QFETCH(double, returnTolerance);
+    QFETCH(double, variance);
+    PayTable table = GameTable(game);
+    if (royal != 0) {
+        table.multiplier[1] = royal;
+        table.multiplier[5] = fourOfAKind; // the joker table's fifth row
+    }
+    const PayTableReturn result = AnalyzePayTable(DrawCounts(table), table, 2);
+    QVERIFY2(std::abs(result.expectedReturn - expectedReturn) < returnTolerance,
+             qPrintable(QString::number(result.expectedReturn, 'f', 9)));
+    const double resultVariance = ResultVariance(result, table);
+    QVERIFY2(std::abs(resultVariance - variance) < 0.006, qPrintable(QString::number(resultVariance, 'f', 4)));
+    QVERIFY(std::abs(std::accumulate(result.finalHands.begin(), result.finalHands.end(), 0.0) - 1) < 1e-12);
+}
+
+void StrategyTest::jokerSuitClassesStandForEveryDealOnce()
+{
+    const std::vector<SuitClass> classes = AllSuitClasses(53);
+    std::int64_t deals = 0, withJoker = 0;
+    std::set<DealtHand> distinct;
+    for (const SuitClass& suitClass : classes) {
+        deals += suitClass.deals;
+        if (suitClass.deal[4] == JokerCode)
+            withJoker += suitClass.deals;
+        distinct.insert(suitClass.deal);
+    }
+    QCOMPARE(deals, Choose(53, 5));
+    QCOMPARE(withJoker, Choose(52, 4));
+    QCOMPARE(distinct.size(), classes.size());
 }
 
 QTEST_GUILESS_MAIN(StrategyTest)

@@ -55,14 +55,29 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, paren
 
 void StatisticsChart::Update(const PlayHistory& history)
 {
+    const bool anew = history.cashAfterHand.size() < shownHands_;
+    if (anew)
+        Clear();
+    AddHands(history, anew);
+}
+
+void StatisticsChart::ShowAnew(const PlayHistory& history)
+{
+    Clear();
+    AddHands(history, true);
+}
+
+void StatisticsChart::Clear()
+{
+    cash_.clear();
+    givenAway_.clear();
+    shownHands_ = 0;
+    stride_ = 1;
+}
+
+void StatisticsChart::AddHands(const PlayHistory& history, bool anew)
+{
     const std::size_t hands = history.cashAfterHand.size();
-    const bool anew = hands < shownHands_;
-    if (anew) {
-        cash_.clear();
-        givenAway_.clear();
-        shownHands_ = 0;
-        stride_ = 1;
-    }
     const qsizetype pointsBefore = cash_.size();
     for (std::size_t hand = shownHands_ + 1; hand <= hands; ++hand) {
         const std::int32_t cashAfter = history.cashAfterHand[hand - 1];

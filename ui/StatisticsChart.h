@@ -29,11 +29,15 @@ public:
     // Shows the history's hands: the new ones since the last call, or all of them anew when
     // the history was started again.
     void Update(const PlayHistory& history);
+    // Shows all the hands of a history anew: another game's.
+    void ShowAnew(const PlayHistory& history);
     // How many points each line holds now, and how many hands apart they are.
     int PointCount() const { return int(cash_.size()); }
     std::size_t Stride() const { return stride_; }
 
 private:
+    void Clear();
+    void AddHands(const PlayHistory& history, bool anew);
     void ShowPoints(bool anew);
     void Describe();
     void AddPoint(const PlayHistory& history, std::size_t hands);

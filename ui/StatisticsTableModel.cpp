@@ -2,7 +2,6 @@
 
 #include "CardCode.h"
 #include "Money.h"
-#include "PayRows.h"
 #include "PayTableReturn.h"
 #include "SpokenCardName.h"
 
@@ -47,18 +46,24 @@ QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
     return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));
 }
 
+QString RowName(const PayTable& payTable, int category)
+{
+    const std::string_view name = payTable.RowName(category);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
 
 // The table's rows, top to bottom: each with its name and how it shows a set of figures.
-std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows()
+std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows(const PayTable& payTable)
 {
     const auto count = [](std::int64_t PlayFigures::*field) {
         return [field](const PlayFigures& f) { return QString::number(f.*field); };
     };
     // A final hand's count with its share of the hands, and its exact share under best play.
-    const auto finalHand = [](int category) {
+    const auto finalHand = [&payTable](int category) {
         const auto at = std::size_t(category);
-        return Row{.name = FinalHandName(category),
+        return Row{.name = RowName(payTable, category),
                    .value = [at](const PlayFigures& f) {
                        return CountAndShare(f.finalHands[at], f.hands);
                    },
@@ -91,7 +96,7 @@ std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows()
              return Share(best.expectedReturn);
          }},
     };
-    for (int category = 1; category <= 9; ++category)
+    for (int category = 1; category <= payTable.Rows(); ++category)
         rows.push_back(finalHand(category));
     rows.push_back(finalHand(0));
     const std::vector<Row> more = {
@@ -117,23 +122,32 @@ std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows()
          "Costliest hold: cost"},
         {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
         {"Best final hand",
-         [](const PlayFigures& f) {
-             return f.bestFinalHand == 0 ? QStringLiteral("-") : FinalHandName(f.bestFinalHand);
+         [payTable](const PlayFigures& f) {
+             return f.bestFinalHand == 0 ? QStringLiteral("-")
+                                         : RowName(payTable, f.bestFinalHand);
          }},
     };
     rows.insert(rows.end(), more.begin(), more.end());
     return rows;
 }
 
-StatisticsTableModel::StatisticsTableModel(const Strategy::PayTableReturn& bestPlay,
-                                           QObject* parent)
-    : QAbstractTableModel(parent), rows_(FigureRows()), cells_(rows_.size())
+StatisticsTableModel::StatisticsTableModel(const PayTable& payTable, QObject* parent)
+    : QAbstractTableModel(parent), rows_(FigureRows(payTable)), cells_(rows_.size())
 {
-    for (std::size_t row = 0; row < rows_.size(); ++row)
-        if (rows_[row].bestPlay) {
-            const QString text = rows_[row].bestPlay(bestPlay);
-            cells_[row][BestPlay] = {text, text};
-        }
+}
+
+void StatisticsTableModel::ShowGame(const PayTable& payTable, const PlayFigures& session,
+                                    const PlayFigures& lifetime)
+{
+    // Filled within the reset, which tells the views of every cell at once.
+    beginResetModel();
+    rows_ = FigureRows(payTable);
+    cells_.assign(rows_.size(), {});
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        cells_[row][Session] = CellOf(rows_[row], session);
+        cells_[row][Lifetime] = CellOf(rows_[row], lifetime);
+    }
+    endResetModel();
 }
 
 void StatisticsTableModel::Show(const PlayFigures& session, const PlayFigures& lifetime)
@@ -143,14 +157,37 @@ void StatisticsTableModel::Show(const PlayFigures& session, const PlayFigures& l
         for (const auto& [column, figures] : {std::pair{Session, &session},
                                               std::pair{Lifetime, &lifetime}}) {
             const QString text = shown.value(*figures);
-            Cell& cell = cells_[row][column];
-            if (cell.text == text)
-                continue; // each change is a repaint of its cell
-            cell = {text, shown.spokenValue ? shown.spokenValue(*figures) : text};
-            const QModelIndex changed = index(int(row), column);
-            emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::AccessibleTextRole});
+            if (text != cells_[row][column].text) // the spoken words only for a change
+                SetCell(row, column,
+                        {text, shown.spokenValue ? shown.spokenValue(*figures) : text});
         }
     }
+}
+
+void StatisticsTableModel::ShowBestPlay(const Strategy::PayTableReturn& bestPlay)
+{
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row].bestPlay) {
+            const QString text = rows_[row].bestPlay(bestPlay);
+            SetCell(row, BestPlay, {text, text});
+        }
+}
+
+StatisticsTableModel::Cell StatisticsTableModel::CellOf(const Row& row,
+                                                       const PlayFigures& figures)
+{
+    const QString text = row.value(figures);
+    return {text, row.spokenValue ? row.spokenValue(figures) : text};
+}
+
+void StatisticsTableModel::SetCell(std::size_t row, Column column, const Cell& shown)
+{
+    Cell& cell = cells_[row][column];
+    if (cell.text == shown.text)
+        return; // each change is a repaint of its cell
+    cell = shown;
+    const QModelIndex changed = index(int(row), column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 int StatisticsTableModel::rowCount(const QModelIndex& parent) const

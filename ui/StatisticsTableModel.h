@@ -1,10 +1,12 @@
-// The statistics window's table: a row for each figure of the play, and a column each for
-// this session's figures, the lifetime's and the exact ones under best play. A screen reader
+// The statistics window's table: a row for each figure of one game's play, its final hands
+// by the names of its pay rows, and a column each for this session's figures, the lifetime's
+// and the exact ones under best play. A screen reader
 // hears a cell by its row and column, "Staked, lifetime: $300", with a row's name or a value
 // in words of their own where the screen's would not read well, such as cards by their
 // spoken names.
 #pragma once
 
+#include "PayTable.h"
 #include "PlayRecorder.h"
 
 #include <QAbstractTableModel>
@@ -23,15 +25,21 @@ class StatisticsTableModel : public QAbstractTableModel {
 public:
     enum Column { Session, Lifetime, BestPlay, ColumnCount };
 
-    // The best play's column is filled from `bestPlay` at once, and never changes; the other
-    // two stay empty until the first Show.
-    explicit StatisticsTableModel(const Strategy::PayTableReturn& bestPlay,
-                                  QObject* parent = nullptr);
+    // The rows of the figures of the game with `payTable`, every cell empty until the first
+    // Show and ShowBestPlay.
+    explicit StatisticsTableModel(const PayTable& payTable, QObject* parent = nullptr);
 
+    // The rows of another game's figures, showing `session` and `lifetime`: a reset of the
+    // model. The best play's column is empty until ShowBestPlay.
+    void ShowGame(const PayTable& payTable, const PlayFigures& session,
+                  const PlayFigures& lifetime);
     // Shows `session` and `lifetime` in their columns. Each cell whose text changes is
     // reported alone, so that a view repaints that cell only and a screen reader can be told
     // of it.
     void Show(const PlayFigures& session, const PlayFigures& lifetime);
+    // Fills the best play's column, the game's exact figures: they stay until the game
+    // changes.
+    void ShowBestPlay(const Strategy::PayTableReturn& bestPlay);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,7 +67,10 @@ private:
         QString text;
         QString spoken;
     };
-    static std::vector<Row> FigureRows();
+    static std::vector<Row> FigureRows(const PayTable& payTable);
+    static Cell CellOf(const Row& row, const PlayFigures& figures);
+    // Sets the cell at `row`, `column`, and reports it when its text changed.
+    void SetCell(std::size_t row, Column column, const Cell& shown);
 
     std::vector<Row> rows_;
     std::vector<std::array<Cell, ColumnCount>> cells_; // by row, then column

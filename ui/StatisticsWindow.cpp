@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "AnalysisTables.h"
+#include "CardCode.h"
 #include "MessageDialogs.h"
 #include "ProgramTitles.h"
 #include "StatisticsChart.h"
@@ -24,16 +25,51 @@
 
 #include <algorithm>
 
-StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
-                                   Strategy::AnalysisTables& tables, QWidget* owner)
-    : QWidget(owner, Qt::Window), session_(session), lifetime_(lifetime)
+namespace {
+QString NameOf(const GameVariant& game)
+{
+    return QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
+}
+
+// The widest texts a figure's cell of the game may show: a long life's count and share, the
+// longest of its final hands' names (the best final hand), and the widest deal of a costliest
+// hold, four tens with the joker where the game deals it.
+QStringList WidestFigures(const PayTable& payTable)
+{
+    QStringList widest{QStringLiteral("9999999 (0.333%)")};
+    for (int category = 1; category < payTable.Categories(); ++category) {
+        const std::string_view name = payTable.RowName(category);
+        widest << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
+    const CardCode tens[] = {10, 23, 36, 49};
+    QStringList deal;
+    deal << QString::fromStdString(CardShortName(payTable.DeckCards() > DeckSize ? JokerCode : 9));
+    for (const CardCode ten : tens)
+        deal << QString::fromStdString(CardShortName(ten));
+    widest << deal.join(QLatin1Char(' '));
+    return widest;
+}
+
+// The window manager's frame is not known before the window is shown: an allowance for a
+// title bar and the borders keeps the frame on the screen too.
+const QSize FrameAllowance(8, 32);
+
+// The window's size for `wanted` where its frame fits in `room`.
+QSize FittedSize(QSize wanted, QRect room)
+{
+    return wanted.boundedTo(room.size() - FrameAllowance);
+}
+} // namespace
+
+StatisticsWindow::StatisticsWindow(SessionSource session, LifetimeSource lifetime,
+                                   QWidget* owner)
+    : QWidget(owner, Qt::Window), session_(std::move(session)), lifetime_(std::move(lifetime))
 {
     // Before anything that a screen reader hears of: the first question makes the interface.
     InstallAccessibleInterface<StatisticsWindow, WindowAccessible>();
     setObjectName("StatisticsWindow");
-    setWindowTitle(QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle);
 
-    figures_ = new StatisticsTableModel(tables.BestPlay(), this);
+    figures_ = new StatisticsTableModel(PayTable::Classic(), this);
     table_ = new QTableView(this);
     table_->setModel(figures_);
     connect(figures_, &StatisticsTableModel::dataChanged, this,
@@ -46,7 +82,8 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setWordWrap(false);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     chart_ = new StatisticsChart(this);
     chart_->setMinimumSize(300, 200);
@@ -75,8 +112,79 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     layout->addWidget(notKept_);
     layout->addLayout(buttons);
 
-    // Wide enough for a long life's figures, and tall enough to show every row at once.
-    const int columnWidth = table_->fontMetrics().horizontalAdvance("9999999 (0.333%)") + 12;
+    // The tables say whether their work is done only when asked: asked again at this pace
+    // while the best play is worked out.
+    bestPlayWait_.setInterval(20);
+    connect(&bestPlayWait_, &QTimer::timeout, this, &StatisticsWindow::ShowBestPlayWhenReady);
+}
+
+StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigures& lifetime,
+                                   Strategy::AnalysisTables& tables, QWidget* owner,
+                                   const GameVariant& game)
+    : StatisticsWindow([&session]() -> const PlayRecorder& { return session; },
+                       [&lifetime]() -> const PlayFigures& { return lifetime; }, owner)
+{
+    ShowGame(game, tables);
+}
+
+StatisticsWindow::StatisticsWindow(TableController& controller, QWidget* table)
+    : StatisticsWindow([&controller]() -> const PlayRecorder& { return controller.Session(); },
+                       [&controller]() -> const PlayFigures& { return controller.Lifetime(); },
+                       table)
+{
+    ShowGame(controller.Variant(), controller.Analysis());
+    connect(&controller, &TableController::GameChanged, this,
+            [this, &controller](const GameVariant& game) {
+                ShowGame(game, controller.Analysis());
+            });
+    connect(this, &StatisticsWindow::LifetimeResetConfirmed, &controller,
+            &TableController::ResetLifetimeFigures);
+    connect(&controller, &TableController::FiguresChanged, this, &StatisticsWindow::Refresh);
+    connect(&controller, &TableController::FiguresKeptChanged, this,
+            &StatisticsWindow::ShowWhyFiguresNotKept);
+    ShowWhyFiguresNotKept(controller.WhyFiguresNotKept());
+    PlaceBeside(table->frameGeometry());
+    new TableFollower(this, table);
+}
+
+void StatisticsWindow::ShowGame(const GameVariant& game, Strategy::AnalysisTables& tables)
+{
+    game_ = &game;
+    tables_ = &tables;
+    const QString title = QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle;
+    setWindowTitle(game.classic ? title : NameOf(game) + QLatin1Char(' ') + title);
+    figures_->ShowGame(game.payTable, session_().Figures(), lifetime_());
+    chart_->ShowAnew(session_().History());
+    FitTable(game.payTable);
+    if (isVisible() && screen()) {
+        // Grown to show the game's rows and figures, where the screen has room.
+        resize(size().expandedTo(FittedSize(sizeHint(), screen()->availableGeometry())));
+    }
+    bestPlayShown_ = false;
+    ShowBestPlayWhenReady();
+}
+
+void StatisticsWindow::ShowBestPlayWhenReady()
+{
+    tables_->PrepareBestPlay(); // a game's takes a fraction of a second: never on this thread
+    if (!tables_->BestPlayReady()) {
+        if (!bestPlayWait_.isActive())
+            bestPlayWait_.start();
+        return;
+    }
+    bestPlayWait_.stop();
+    figures_->ShowBestPlay(tables_->BestPlay());
+    bestPlayShown_ = true;
+}
+
+void StatisticsWindow::FitTable(const PayTable& payTable)
+{
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for the game's widest figures, and tall enough to show every row at once.
+    int widest = 0;
+    for (const QString& figure : WidestFigures(payTable))
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(figure));
+    const int columnWidth = widest + 12;
     for (int column = 0; column < StatisticsTableModel::ColumnCount; ++column)
         table_->setColumnWidth(column, columnWidth);
     table_->setColumnWidth(StatisticsTableModel::BestPlay,
@@ -89,26 +197,11 @@ StatisticsWindow::StatisticsWindow(const PlayRecorder& session, const PlayFigure
     const int frame = 2 * table_->frameWidth();
     const int fullHeight = table_->horizontalHeader()->sizeHint().height() +
                            table_->verticalHeader()->length() + frame;
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setFixedWidth(table_->verticalHeader()->sizeHint().width() +
                           table_->horizontalHeader()->length() + frame +
                           table_->verticalScrollBar()->sizeHint().width());
     table_->setMinimumHeight(fullHeight / 4);
     table_->setMaximumHeight(fullHeight);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-}
-
-StatisticsWindow::StatisticsWindow(TableController& controller, QWidget* table)
-    : StatisticsWindow(controller.Session(), controller.Lifetime(), controller.Analysis(), table)
-{
-    connect(this, &StatisticsWindow::LifetimeResetConfirmed, &controller,
-            &TableController::ResetLifetimeFigures);
-    connect(&controller, &TableController::FiguresChanged, this, &StatisticsWindow::Refresh);
-    connect(&controller, &TableController::FiguresKeptChanged, this,
-            &StatisticsWindow::ShowWhyFiguresNotKept);
-    ShowWhyFiguresNotKept(controller.WhyFiguresNotKept());
-    PlaceBeside(table->frameGeometry());
-    new TableFollower(this, table);
 }
 
 void StatisticsWindow::PlaceBeside(QRect table)
@@ -119,12 +212,8 @@ void StatisticsWindow::PlaceBeside(QRect table)
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    // The window manager's frame is not known before the window is shown: a title bar's
-    // allowance keeps the frame on the screen too.
-    const int titleAllowance = 32;
-    const QSize size = sizeHint().boundedTo(room.size() - QSize(0, titleAllowance)) +
-                       QSize(0, titleAllowance);
-    resize(size - QSize(0, titleAllowance));
+    resize(FittedSize(sizeHint(), room));
+    const QSize size = this->size() + FrameAllowance; // the frame's
     const int gap = 8;
     int x = room.center().x() - size.width() / 2;
     if (table.right() + gap + size.width() <= room.right())
@@ -150,8 +239,8 @@ void StatisticsWindow::Refresh()
 
 void StatisticsWindow::ShowFigures()
 {
-    figures_->Show(session_.Figures(), lifetime_);
-    chart_->Update(session_.History());
+    figures_->Show(session_().Figures(), lifetime_());
+    chart_->Update(session_().History());
 }
 
 void StatisticsWindow::SayCellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -189,8 +278,12 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event)
 
 void StatisticsWindow::AskReset()
 {
-    if (MessageDialogs::AskYesNo(this, "Reset the lifetime statistics?\r\rThe figures of all "
-                                       "your play so far start again from zero.") ==
-        MessageDialogs::Answer::Yes)
+    const QString question =
+        game_->classic ? QStringLiteral("Reset the lifetime statistics?\r\rThe figures of all "
+                                        "your play so far start again from zero.")
+                       : QStringLiteral("Reset the lifetime statistics of %1?\r\rThe figures of "
+                                        "all your play of %1 so far start again from zero; those "
+                                        "of the other games stay.").arg(NameOf(*game_));
+    if (MessageDialogs::AskYesNo(this, question) == MessageDialogs::Answer::Yes)
         emit LifetimeResetConfirmed();
 }

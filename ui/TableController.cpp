@@ -38,7 +38,9 @@ TableController::GamePlay& TableController::Current(const GameVariant& game)
     if (!play.analysis) {
         play.analysis = std::make_unique<Strategy::AnalysisTables>(game.payTable);
         play.recorder = std::make_unique<PlayRecorder>(*play.analysis);
-        play.recorder->OnHandEnded([this](const PlayedHand& hand) { HandEnded(hand); });
+        // Counted in the figures of the game it was played in.
+        play.recorder->OnHandEnded(
+            [this, id = game.id](const PlayedHand& hand) { HandEnded(id, hand); });
     }
     return play;
 }
@@ -166,14 +168,14 @@ void TableController::SetTrainer(bool on)
 
 void TableController::ResetLifetimeFigures()
 {
-    statistics_->ResetLifetime();
+    statistics_->ResetLifetime(Variant().id);
     SayStatisticsTrouble();
     emit FiguresChanged();
 }
 
-void TableController::HandEnded(const PlayedHand& hand)
+void TableController::HandEnded(std::string_view game, const PlayedHand& hand)
 {
-    statistics_->AddHand(hand);
+    statistics_->AddHand(game, hand);
     SayStatisticsTrouble();
     emit FiguresChanged();
 }

@@ -46,10 +46,11 @@ public:
     SavedGamePlace& SavedGame() { return savedGame_; }
     // The game's analysis tables, built when first needed.
     Strategy::AnalysisTables& Analysis() { return *Current().analysis; }
-    // This session's play of the game, recorded from its events, and the lifetime figures
-    // kept in the statistics file after each hand.
+    // This session's play of the game, recorded from its events, and the game's lifetime
+    // figures kept in the statistics file after each hand. Both are the current game's:
+    // a reference is valid until the game changes (Lifetime's until the next hand, too).
     const PlayRecorder& Session() const { return *Current().recorder; }
-    const PlayFigures& Lifetime() const { return statistics_->Lifetime(); }
+    const PlayFigures& Lifetime() const { return statistics_->Lifetime(Variant().id); }
     // Why the lifetime figures are not being kept, in a sentence; empty while they are.
     QString WhyFiguresNotKept() const { return statistics_->WhyNotKept(); }
     // When on, a draw from a hold worth less than the best hold of the deal waits for the
@@ -74,6 +75,7 @@ public slots:
     void BackUpGame();
     void RestoreGame();
     void SetTrainer(bool on);
+    // Starts the current game's lifetime figures again from zero; the other games' stay.
     void ResetLifetimeFigures();
 
 signals:
@@ -84,7 +86,7 @@ signals:
     // the game's State().bet.
     void GameChanged(const GameVariant& game);
     void TrainerChanged(bool on);
-    // A hand ended or the lifetime figures were reset.
+    // A hand ended, the lifetime figures were reset, or another game is dealt.
     void FiguresChanged();
     // Whether the lifetime figures are being kept; `why` not, empty while they are.
     void FiguresKeptChanged(const QString& why);
@@ -108,7 +110,7 @@ private:
     const GamePlay& Current() const { return plays_.at(variant_->id); }
     GamePlay& Current(const GameVariant& game);
     void Deal(const GameVariant& game);
-    void HandEnded(const PlayedHand& hand);
+    void HandEnded(std::string_view game, const PlayedHand& hand);
     void SayStatisticsTrouble();
 
     TableView& view_;

@@ -1,13 +1,18 @@
-// The statistics file: its round trip with every figure, a file that is not there yet, a
-// later version's file, damaged files recognised and set aside without replacing each other,
-// and a place that cannot be written.
+// The statistics file: its round trip with every figure of each game kept apart, the figures'
+// JSON with as many final hands as the game has, the files of earlier versions (version 2's
+// figures are the classic game's), a file that is not there yet, a later version's file,
+// damaged files recognised and set aside without replacing each other, and a place that
+// cannot be written.
 #include "FiguresJson.h"
+#include "GameVariant.h"
 #include "StatisticsFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <sstream>
 
 namespace {
 QByteArray Contents(const QString& path)
@@ -16,15 +21,21 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Figures as after some play: every field set, a costliest hold among them.
-PlayFigures Played()
+const PayTable& PayTableOf(std::string_view game) { return FindGameVariant(game)->payTable; }
+
+// The figures of some play of `game`: every field set, each of its final hands counted (and
+// none beyond them), its lowest row the best final hand, a costliest hold among them, with
+// the joker where the game deals one.
+PlayFigures Played(std::string_view game)
 {
+    const PayTable& payTable = PayTableOf(game);
     PlayFigures figures;
     figures.hands = 3'000'000'000; // beyond 32 bits
     figures.staked = 7'500'000'000;
     figures.paid = 7'400'000'001;
-    figures.finalHands = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    figures.bestFinalHand = 2;
+    for (int category = 0; category < payTable.Categories(); ++category)
+        figures.finalHands[std::size_t(category)] = category + 1;
+    figures.bestFinalHand = payTable.Rows();
     figures.biggestPayout = 2000;
     figures.doubleUpsOffered = 40;
     figures.doubleUpsTaken = 30;
@@ -34,9 +45,50 @@ PlayFigures Played()
     figures.bestHolds = 2'900'000'000;
     figures.otherHolds = 100'000'000;
     figures.givenAway = 1234567.8912345678;
-    figures.costliest = {{10, 11, 12, 13, 1}, 0b00001, 0b11110, 0.1 + 0.2};
+    const CardCode fifth = payTable.DeckCards() > DeckSize ? JokerCode : 1;
+    figures.costliest = {{10, 11, 12, 13, fifth}, 0b00001, 0b11110, 0.1 + 0.2};
     return figures;
 }
+
+// What the file keeps of the play of `games`, with `preferences`.
+StoredStatistics Stored(const PlayerPreferences& preferences,
+                        std::initializer_list<std::string_view> games)
+{
+    StoredStatistics statistics{preferences, {}, {}};
+    for (const std::string_view game : games)
+        statistics.lifetime.emplace(game, Played(game));
+    return statistics;
+}
+
+// The figures of the README's example file.
+PlayFigures ExampleFigures()
+{
+    PlayFigures figures;
+    figures.hands = 120;
+    figures.staked = 170;
+    figures.paid = 198;
+    figures.finalHands = {71, 0, 0, 1, 1, 2, 1, 6, 12, 26};
+    figures.bestFinalHand = 3;
+    figures.biggestPayout = 100;
+    figures.doubleUpsOffered = 49;
+    figures.doubleUpsTaken = 10;
+    figures.doubleUpsWon = 4;
+    figures.doubleUpsLost = 6;
+    figures.doubleUpNet = -4;
+    figures.bestHolds = 101;
+    figures.otherHolds = 19;
+    figures.givenAway = 21.3;
+    figures.costliest = {{12, 25, 3, 48, 31}, 0b00001, 0b00011, 2.4};
+    return figures;
+}
+
+// The figures' JSON, written from them, as the README shows it (and a version-2 file held it).
+const QByteArray ExampleJson =
+    R"({"hands":120,"staked":170,"paid":198,"net":28,"return":1.1647058823529413,)"
+    R"("final_hands":[71,0,0,1,1,2,1,6,12,26],"best_final_hand":3,"biggest_payout":100,)"
+    R"("double_ups":{"offered":49,"taken":10,"won":4,"lost":6,"net":-4},)"
+    R"("holds":{"best":101,"other":19,"given_away":21.3,)"
+    R"("costliest":{"dealt":[12,25,3,48,31],"held":[1],"best":[1,2],"cost":2.4}}})";
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -45,17 +97,28 @@ void Write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The file's text for these figures, compact, for damaging by hand.
-QByteArray SavedText(const PlayFigures& figures)
+// The file's text for these statistics, compact, for damaging by hand.
+QByteArray SavedText(const StoredStatistics& statistics)
 {
     QTemporaryDir dir;
-    StatisticsFile(dir.filePath("statistics.json")).Save({{false}, figures});
+    StatisticsFile(dir.filePath("statistics.json")).Save(statistics);
     return QJsonDocument::fromJson(Contents(dir.filePath("statistics.json")))
         .toJson(QJsonDocument::Compact);
+}
+
+QByteArray Damaged(const StoredStatistics& statistics, const QByteArray& sound,
+                   const QByteArray& damaged)
+{
+    QByteArray text = SavedText(statistics);
+    if (!text.contains(sound))
+        qFatal("no %s in the file", sound.constData());
+    return text.replace(sound, damaged);
 }
 } // namespace
 
 Q_DECLARE_METATYPE(StoredStatistics)
+Q_DECLARE_METATYPE(PlayFigures)
+Q_DECLARE_METATYPE(PlayerPreferences)
 
 class StatisticsFileTest : public QObject {
     Q_OBJECT
@@ -63,7 +126,10 @@ class StatisticsFileTest : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
-    void aFileOfTheFirstVersionKeepsItsSetting();
+    void figuresJsonHasTheGamesFinalHands_data();
+    void figuresJsonHasTheGamesFinalHands();
+    void earlierFilesAreRead_data();
+    void earlierFilesAreRead();
     void noFileYetGivesTheDefaults();
     void damagedFileIsRecognised_data();
     void damagedFileIsRecognised();
@@ -76,8 +142,14 @@ private slots:
 void StatisticsFileTest::roundTrip_data()
 {
     QTest::addColumn<StoredStatistics>("statistics");
-    QTest::newRow("trainer on, no play yet") << StoredStatistics{{true}, {}};
-    QTest::newRow("trainer off, much play") << StoredStatistics{{false}, Played()};
+    QTest::newRow("trainer on, no play yet") << StoredStatistics{{true, "quintaro"}, {}, {}};
+    QTest::newRow("the classic game's play") << Stored({false, "quintaro"}, {"quintaro"});
+    QTest::newRow("four games apart, a casino game dealt at start")
+        << Stored({true, "double-double-bonus-9-6"},
+                  {"quintaro", "deuces-wild", "joker-poker", "double-double-bonus-9-6"});
+    StoredStatistics withOther = Stored({false, "jacks-9-6"}, {"jacks-9-6"});
+    withOther.otherGames.insert("pai-gow", QJsonObject{{"hands", 3}, {"tiles", QJsonArray{1, 2}}});
+    QTest::newRow("a game this version does not deal, kept as it is") << withOther;
 }
 
 void StatisticsFileTest::roundTrip()
@@ -92,27 +164,88 @@ void StatisticsFileTest::roundTrip()
     // Readable by hand and by other tools: one JSON object that says what it is.
     const QJsonObject object = QJsonDocument::fromJson(Contents(file.Path())).object();
     QCOMPARE(object.value("format").toString(), QString("Quintaro statistics"));
-    QCOMPARE(object.value("version").toInt(), 2);
+    QCOMPARE(object.value("version").toInt(), 3);
     QCOMPARE(object.value("trainer").toBool(), statistics.preferences.trainer);
-    const QJsonObject lifetime = object.value("lifetime").toObject();
-    QCOMPARE(lifetime.value("net").toInteger(), statistics.lifetime.Net());
-    QJsonArray held; // the slots, as a player counts them
-    for (const int slot : SlotsOfMask(statistics.lifetime.costliest.held))
-        held << slot;
-    QCOMPARE(lifetime.value("holds").toObject().value("costliest").toObject().value("held"),
-             QJsonValue(held));
+    QCOMPARE(object.value("game").toString().toStdString(), statistics.preferences.game);
+    const QJsonObject games = object.value("lifetime").toObject();
+    QCOMPARE(games.size(), qsizetype(statistics.lifetime.size()) + statistics.otherGames.size());
+    for (const auto& [game, figures] : statistics.lifetime) {
+        const QJsonObject lifetime = games.value(QString::fromStdString(game)).toObject();
+        QCOMPARE(lifetime.value("net").toInteger(), figures.Net());
+        QCOMPARE(lifetime.value("final_hands").toArray().size(),
+                 PayTableOf(game).Categories());
+        QJsonArray held; // the slots, as a player counts them
+        for (const int slot : SlotsOfMask(figures.costliest.held))
+            held << slot;
+        QCOMPARE(lifetime.value("holds").toObject().value("costliest").toObject().value("held"),
+                 QJsonValue(held));
+    }
     QCOMPARE(QDir(dir.filePath("made/by/save")).entryList(QDir::Files),
              QStringList{"statistics.json"}); // no temporary file left
 }
 
-void StatisticsFileTest::aFileOfTheFirstVersionKeepsItsSetting()
+void StatisticsFileTest::figuresJsonHasTheGamesFinalHands_data()
 {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<PlayFigures>("figures");
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("the classic game: ten, as ever") << "quintaro" << ExampleFigures()
+                                                     << ExampleJson;
+    PlayFigures deuces = ExampleFigures();
+    deuces.finalHands = {60, 0, 0, 0, 1, 0, 2, 3, 4, 5, 45};
+    deuces.bestFinalHand = 4;
+    deuces.costliest.dealt = {14, 40, 2, 48, 31};
+    QTest::newRow("Deuces Wild: eleven")
+        << "deuces-wild" << deuces
+        << QByteArray(ExampleJson)
+               .replace("[71,0,0,1,1,2,1,6,12,26]", "[60,0,0,0,1,0,2,3,4,5,45]")
+               .replace("\"best_final_hand\":3", "\"best_final_hand\":4")
+               .replace("[12,25,3,48,31]", "[14,40,2,48,31]");
+    PlayFigures doubleDouble = ExampleFigures();
+    doubleDouble.finalHands = {71, 0, 0, 0, 0, 0, 1, 1, 2, 1, 6, 12, 13, 13};
+    QTest::newRow("Double Double Bonus: fourteen")
+        << "double-double-bonus-9-6" << doubleDouble
+        << QByteArray(ExampleJson).replace("[71,0,0,1,1,2,1,6,12,26]",
+                                           "[71,0,0,0,0,0,1,1,2,1,6,12,13,13]");
+}
+
+void StatisticsFileTest::figuresJsonHasTheGamesFinalHands()
+{
+    QFETCH(QString, game);
+    QFETCH(PlayFigures, figures);
+    QFETCH(QByteArray, json);
+    std::ostringstream written;
+    WriteFiguresJson(written, figures, PayTableOf(game.toStdString()).Categories());
+    QCOMPARE(QByteArray::fromStdString(written.str()), json);
+}
+
+void StatisticsFileTest::earlierFilesAreRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<StoredStatistics>("statistics");
+    QTest::newRow("version 1: the trainer setting alone")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 1, "trainer": true})")
+        << StoredStatistics{{true, "quintaro"}, {}, {}};
+    QTest::newRow("version 2: the classic game's figures")
+        << R"({"format": "Quintaro statistics", "version": 2, "trainer": true, "lifetime": )"
+               + ExampleJson + "}"
+        << StoredStatistics{{true, "quintaro"}, {{"quintaro", ExampleFigures()}}, {}};
+    QTest::newRow("version 3: a game chosen that this version does not deal")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 3, "trainer": false,
+                          "game": "pai-gow", "lifetime": {}})")
+        << StoredStatistics{{false, "quintaro"}, {}, {}};
+}
+
+void StatisticsFileTest::earlierFilesAreRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(StoredStatistics, statistics);
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("statistics.json"));
-    Write(file.Path(), R"({"format": "Quintaro statistics", "version": 1, "trainer": true})");
+    Write(file.Path(), bytes);
     const StatisticsReading reading = file.Read();
     QVERIFY(reading.kind == StatisticsReading::Kind::Sound);
-    QVERIFY((reading.statistics == StoredStatistics{{true}, {}}));
+    QVERIFY(reading.statistics == statistics);
 }
 
 void StatisticsFileTest::noFileYetGivesTheDefaults()
@@ -122,6 +255,7 @@ void StatisticsFileTest::noFileYetGivesTheDefaults()
     const StatisticsReading reading = file.Read();
     QVERIFY(reading.kind == StatisticsReading::Kind::NoFile);
     QVERIFY(reading.statistics == StoredStatistics{});
+    QCOMPARE(reading.statistics.preferences.game, "quintaro");
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
@@ -138,15 +272,26 @@ void StatisticsFileTest::damagedFileIsRecognised_data()
         << QByteArray(R"({"format": "Quintaro statistics", "version": "3"})");
     QTest::newRow("no lifetime figures")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 2, "trainer": true})");
-    QByteArray negative = SavedText(Played());
-    negative.replace("\"hands\":3000000000", "\"hands\":-3");
-    QTest::newRow("a negative count") << negative;
-    QByteArray fraction = SavedText(Played());
-    fraction.replace("\"staked\":7500000000", "\"staked\":7.5");
-    QTest::newRow("a fraction of a stake") << fraction;
-    QByteArray slot = SavedText(Played());
-    slot.replace("\"held\":[1]", "\"held\":[6]");
-    QTest::newRow("a sixth slot") << slot;
+    QTest::newRow("version 3 without lifetime figures")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 3, "trainer": true})");
+    QTest::newRow("version 3 with the figures of version 2")
+        << R"({"format": "Quintaro statistics", "version": 3, "lifetime": )" + ExampleJson + "}";
+    const StoredStatistics classic = Stored({false, "quintaro"}, {"quintaro"});
+    QTest::newRow("a negative count") << Damaged(classic, "\"hands\":3000000000", "\"hands\":-3");
+    QTest::newRow("a fraction of a stake")
+        << Damaged(classic, "\"staked\":7500000000", "\"staked\":7.5");
+    QTest::newRow("a sixth slot") << Damaged(classic, "\"held\":[1]", "\"held\":[6]");
+    QTest::newRow("the joker in a game without it")
+        << Damaged(classic, "[10,11,12,13,1]", "[10,11,12,13,53]");
+    const StoredStatistics deuces = Stored({false, "deuces-wild"}, {"quintaro", "deuces-wild"});
+    QTest::newRow("a casino game with the classic game's ten final hands")
+        << Damaged(deuces, "[1,2,3,4,5,6,7,8,9,10,11]", "[1,2,3,4,5,6,7,8,9,10]");
+    QTest::newRow("a best final hand below the game's rows")
+        << Damaged(deuces, "\"best_final_hand\":10", "\"best_final_hand\":11");
+    QTest::newRow("a game chosen by a number")
+        << Damaged(deuces, "\"game\":\"deuces-wild\"", "\"game\":6");
+    QTest::newRow("another game's figures that are not figures")
+        << Damaged(deuces, "\"lifetime\":{", "\"lifetime\":{\"pai-gow\":17,");
     QTest::newRow("a setting of the wrong type")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 1, "trainer": "yes"})");
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
@@ -167,28 +312,27 @@ void StatisticsFileTest::damagedFileIsRecognised()
 void StatisticsFileTest::laterVersionIsNotDamage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("trainer");
-    QTest::newRow("version 3 with a setting and figures of its own")
-        << QByteArray(R"({"format": "Quintaro statistics", "version": 3, "trainer": true,
-                          "games": {"jacks-9-6": {"hands": 12}}})")
-        << true;
+    QTest::addColumn<PlayerPreferences>("preferences");
+    QTest::newRow("version 4 with settings and figures of its own")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 4, "trainer": true,
+                          "game": "joker-poker", "games": {"jacks-9-6": {"hands": 12}}})")
+        << PlayerPreferences{true, "joker-poker"};
     QTest::newRow("a layout this version cannot read")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 17, "trainer": {"on": 1},
-                          "lifetime": [1, 2, 3]})")
-        << false;
+                          "game": {"id": "joker-poker"}, "lifetime": [1, 2, 3]})")
+        << PlayerPreferences{false, "quintaro"};
 }
 
 void StatisticsFileTest::laterVersionIsNotDamage()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, trainer);
+    QFETCH(PlayerPreferences, preferences);
     QTemporaryDir dir;
     const StatisticsFile file(dir.filePath("statistics.json"));
     Write(file.Path(), bytes);
     const StatisticsReading reading = file.Read();
     QVERIFY(reading.kind == StatisticsReading::Kind::LaterVersion);
-    QCOMPARE(reading.statistics.preferences.trainer, trainer);
-    QVERIFY(reading.statistics.lifetime == PlayFigures{});
+    QVERIFY(reading.statistics == (StoredStatistics{preferences, {}, {}}));
     QCOMPARE(Contents(file.Path()), bytes);
 }
 
@@ -221,9 +365,9 @@ void StatisticsFileTest::unwritablePlaceFailsAndLeavesNothing()
     QTemporaryDir dir;
     Write(dir.filePath("a file"), "not a directory");
     const StatisticsFile underAFile(dir.filePath("a file/statistics.json"));
-    QVERIFY(!underAFile.Save({{true}, {}}));
+    QVERIFY(!underAFile.Save({{true, "quintaro"}, {}, {}}));
     const StatisticsFile nowhere{QString()};
-    QVERIFY(!nowhere.Save({{true}, {}}));
+    QVERIFY(!nowhere.Save({{true, "quintaro"}, {}, {}}));
     QCOMPARE(Contents(dir.filePath("a file")), QByteArray("not a directory"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{"a file"});

@@ -3,9 +3,14 @@
 // not, some double-ups taken. It follows every hand, the table keeps the keys, and its
 // figures and chart agree with the play. A screenshot of the screen is kept for a look.
 // With the keyboard alone: Tab and Shift+Tab go round the table, the chart and the buttons,
-// and each opening puts the focus on the table, never on a button Space would press.
+// and each opening puts the focus on the table, never on a button Space would press. A
+// casino game's window, with the most rows of any game, shows them all and each whole.
+#include "AnalysisTables.h"
 #include "BoxAnswerer.h"
 #include "GameMenus.h"
+#include "GameVariant.h"
+#include "NullTable.h"
+#include "TickingClock.h"
 #include "TableController.h"
 #include "TableWindow.h"
 #include "PlayRecorder.h"
@@ -14,6 +19,7 @@
 #include "XdotoolDriver.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +34,7 @@ class StatisticsOnDisplayTest : public QObject {
 private slots:
     void aFewHundredHandsWithTheWindowOpen();
     void keysGoRoundTheWindow();
+    void aCasinoGamesWindowShowsEveryRow();
 
 private:
     QTemporaryDir dataHome_;
@@ -129,6 +136,48 @@ void StatisticsOnDisplayTest::keysGoRoundTheWindow()
         Xdotool({"key", "space"});
         QTRY_VERIFY(!window.isVisible());
         QTRY_VERIFY(form.isActiveWindow());
+    }
+}
+
+void StatisticsOnDisplayTest::aCasinoGamesWindowShowsEveryRow()
+{
+    // Forty hands of Double Double Bonus at five coins, through the engine: its recorder
+    // keeps the figures the window shows.
+    const GameVariant& game = *FindGameVariant("double-double-bonus-9-6");
+    NullTable table;
+    TickingClock clock(7);
+    MersenneRandom random;
+    GameEngine engine(table, clock, random, game.payTable);
+    Strategy::AnalysisTables tables(game.payTable);
+    PlayRecorder session(tables);
+    engine.SetEvents(&session);
+    engine.StartUp();
+    engine.ChangeBet(game.payTable.fullStakeCoins);
+    for (int hand = 0; hand < 40; ++hand) {
+        if (engine.State().cash < engine.State().bet)
+            engine.NewGame(); // as a player starts again
+        engine.DealOrDraw();
+        if (hand % 3 == 0)
+            engine.ChooseCard(1 + hand % 5);
+        engine.DealOrDraw();
+    }
+    StatisticsWindow window(session, session.Figures(), tables, nullptr, game);
+    window.PlaceBeside({0, 0, 1, 1}); // as beside a table at the screen's corner
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window.geometry()));
+    QTRY_VERIFY(window.BestPlayShown());
+    const auto* figures = window.findChild<QTableView*>("StatisticsTable");
+    const int rows = figures->model()->rowCount();
+    QVERIFY(figures->rowViewportPosition(rows - 1) + figures->rowHeight(rows - 1)
+            <= figures->viewport()->height());
+    QCOMPARE(figures->model()->index(0, 0).data().toString(), QString("40"));
+    QTest::qWait(300); // the last paint
+    const QString directory = qEnvironmentVariable("QNTARO_SCREENSHOT_DIR");
+    if (!directory.isEmpty()) {
+        QProcess import;
+        import.start("import", {"-window", "root", directory + "/statistics-window-casino.png"});
+        QVERIFY(import.waitForFinished(20000));
     }
 }
 

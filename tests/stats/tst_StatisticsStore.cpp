@@ -1,13 +1,16 @@
 // The statistics file shared by copies of the game that run at once: every hand of every
-// copy kept, a Reset in one not undone by another, a stale lock of a killed copy taken over
-// and a live one waited for, a later version's file never changed, and damaged files set
-// aside one after another, each kept.
+// copy kept in the figures of its game, a Reset of a game in one copy not undone by another
+// and leaving the other games' figures, each copy's change of a setting kept, a stale lock of
+// a killed copy taken over and a live one waited for, a later version's file never changed,
+// and damaged files set aside one after another, each kept.
 #include "StatisticsStore.h"
 
 #include <QProcess>
 #include <QtTest>
 
 #include <map>
+
+Q_DECLARE_METATYPE(PlayerPreferences)
 
 namespace {
 QByteArray Contents(const QString& path)
@@ -37,11 +40,21 @@ PlayedHand NthHand(int n)
     return hand;
 }
 
-PlayFigures FiguresInFile(const QString& path)
+GameFigures FiguresInFile(const QString& path)
 {
-    const StatisticsReading reading = StatisticsFile(path).Read();
-    return reading.statistics.lifetime;
+    return StatisticsFile(path).Read().statistics.lifetime;
 }
+
+std::int64_t ClassicHandsInFile(const QString& path)
+{
+    const GameFigures figures = FiguresInFile(path);
+    const auto classic = figures.find("quintaro");
+    return classic == figures.end() ? 0 : classic->second.hands;
+}
+
+// The games of the steps below by their letters.
+const std::map<QChar, std::string> GamesByLetter = {
+    {'d', "deuces-wild"}, {'j', "joker-poker"}, {'b', "double-double-bonus-9-6"}};
 
 QStringList FilesIn(const QTemporaryDir& dir)
 {
@@ -63,25 +76,36 @@ private slots:
 
 void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand_data()
 {
-    // Steps: a copy's letter, then a number of hands it plays, ! for its Reset or T for its
-    // trainer switched on.
+    // Steps: a copy's letter, then a game's letter where it plays a casino game (d Deuces
+    // Wild, j Joker Poker, b Double Double Bonus; none for the classic game), then a number of
+    // hands it plays or ! for its Reset of that game; or T for its trainer switched on, or G
+    // for Joker Poker chosen to be dealt at start.
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<bool>("trainer");
-    QTest::newRow("ten hands each, in turn") << "A10 B10 A10" << false;
-    QTest::newRow("three copies") << "A1 B2 C3 A4 C5 B6" << false;
-    QTest::newRow("a Reset is not undone by the other copy") << "A3 B4 A! B2 A1" << false;
-    QTest::newRow("the other copy resets") << "A5 B7 B! A2" << false;
-    QTest::newRow("the trainer set in one copy stays set") << "A2 AT B3" << true;
+    QTest::addColumn<PlayerPreferences>("preferences");
+    const PlayerPreferences defaults;
+    QTest::newRow("ten hands each, in turn") << "A10 B10 A10" << defaults;
+    QTest::newRow("three copies") << "A1 B2 C3 A4 C5 B6" << defaults;
+    QTest::newRow("a Reset is not undone by the other copy") << "A3 B4 A! B2 A1" << defaults;
+    QTest::newRow("the other copy resets") << "A5 B7 B! A2" << defaults;
+    QTest::newRow("two games in one copy, apart") << "Ad3 A2 Ab4 Ad1" << defaults;
+    QTest::newRow("two copies adding hands of different games")
+        << "A5 Bd4 A2 Bd3 Bj2 Cd1 A1" << defaults;
+    QTest::newRow("a Reset of one game leaves the others") << "A3 Bd4 Ad! B2 Ad1 Bj2 Bj!"
+                                                           << defaults;
+    QTest::newRow("the trainer set in one copy stays set") << "A2 AT B3"
+                                                           << PlayerPreferences{true, "quintaro"};
+    QTest::newRow("each copy's own change of a setting is kept")
+        << "A1 AT B1 BG A1" << PlayerPreferences{true, "joker-poker"};
 }
 
 void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
 {
     QFETCH(QString, steps);
-    QFETCH(bool, trainer);
+    QFETCH(PlayerPreferences, preferences);
     QTemporaryDir dir;
     const QString path = dir.filePath("quintaro/statistics.json");
     std::map<QChar, std::unique_ptr<StatisticsStore>> copies;
-    PlayFigures sinceReset; // every hand of every copy since the last Reset
+    GameFigures sinceReset; // every hand of every copy since the last Reset of its game
     int played = 0;
     for (const QString& step : steps.split(' ')) {
         auto& copy = copies[step[0]];
@@ -89,33 +113,45 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
             copy = std::make_unique<StatisticsStore>(path);
             copy->Load();
         }
-        const QString what = step.mid(1);
+        const bool casino = GamesByLetter.contains(step[1]);
+        const std::string game = casino ? GamesByLetter.at(step[1]) : "quintaro";
+        const QString what = step.mid(casino ? 2 : 1);
+        PlayerPreferences set = copy->Preferences();
         if (what == "!") {
-            copy->ResetLifetime();
-            sinceReset = {};
+            copy->ResetLifetime(game);
+            sinceReset.erase(game);
         } else if (what == "T") {
-            copy->SetPreferences({true});
+            set.trainer = true;
+            copy->SetPreferences(set);
+        } else if (what == "G") {
+            set.game = "joker-poker";
+            copy->SetPreferences(set);
         } else {
             for (int hand = 0; hand < what.toInt(); ++hand) {
                 const PlayedHand next = NthHand(++played);
-                copy->AddHand(next);
-                sinceReset.Add(next);
+                copy->AddHand(game, next);
+                sinceReset[game].Add(next);
             }
         }
         QVERIFY(copy->FiguresKept());
         QVERIFY(!copy->TakeNotice());
         // What a copy shows after its save is what the file holds: every copy's hands.
-        QVERIFY(copy->Lifetime() == FiguresInFile(path));
+        const GameFigures inFile = FiguresInFile(path);
+        for (const auto& [id, figures] : inFile)
+            QVERIFY(copy->Lifetime(id) == figures);
+        if (!inFile.contains(game))
+            QVERIFY(copy->Lifetime(game) == PlayFigures{});
     }
     QVERIFY(FiguresInFile(path) == sinceReset);
-    QCOMPARE(StatisticsFile(path).Read().statistics.preferences.trainer, trainer);
+    QVERIFY(StatisticsFile(path).Read().statistics.preferences == preferences);
     QStringList left = QDir(dir.filePath("quintaro")).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{"statistics.json"}); // no lock or temporary file stays
     // A copy started now reads them all.
     StatisticsStore next(path);
     next.Load();
-    QVERIFY(next.Lifetime() == sinceReset);
-    QCOMPARE(next.Preferences().trainer, trainer);
+    for (const auto& [game, figures] : sinceReset)
+        QVERIFY(next.Lifetime(game) == figures);
+    QVERIFY(next.Preferences() == preferences);
 }
 
 void StatisticsStoreTest::staleLockOfAKilledCopyIsTakenOver()
@@ -139,9 +175,9 @@ void StatisticsStoreTest::staleLockOfAKilledCopyIsTakenOver()
     }
     StatisticsStore store(path);
     store.Load();
-    store.AddHand(NthHand(1));
+    store.AddHand("quintaro", NthHand(1));
     QVERIFY(store.FiguresKept());
-    QCOMPARE(FiguresInFile(path).hands, 1);
+    QCOMPARE(ClassicHandsInFile(path), 1);
     QCOMPARE(FilesIn(dir), QStringList{"statistics.json"});
 }
 
@@ -151,20 +187,21 @@ void StatisticsStoreTest::liveLockIsWaitedFor()
     const QString path = dir.filePath("statistics.json");
     StatisticsStore store(path);
     store.Load();
-    store.AddHand(NthHand(1));
+    store.AddHand("quintaro", NthHand(1));
     {
         QLockFile otherCopy(path + ".lock"); // held by a copy that is busy saving, for long
         QVERIFY(otherCopy.tryLock(0));
-        store.AddHand(NthHand(2));
+        store.AddHand("quintaro", NthHand(2));
         QVERIFY(!store.FiguresKept());
         const std::optional<StatisticsNotice> notice = store.TakeNotice();
         QVERIFY(notice);
         QCOMPARE(notice->text, "The statistics cannot be saved in " + dir.path() + ".");
-        QCOMPARE(FiguresInFile(path).hands, 1); // not written behind the lock's back
+        QCOMPARE(ClassicHandsInFile(path), 1); // not written behind the lock's back
     }
-    store.AddHand(NthHand(3)); // the lock free again: the hand held back is saved too
+    // The lock free again: the hand held back is saved too.
+    store.AddHand("quintaro", NthHand(3));
     QVERIFY(store.FiguresKept());
-    QCOMPARE(FiguresInFile(path).hands, 3);
+    QCOMPARE(ClassicHandsInFile(path), 3);
     QCOMPARE(store.WhyNotKept(), QString());
 }
 
@@ -172,7 +209,7 @@ void StatisticsStoreTest::laterVersionFileIsLeftUntouched()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("statistics.json");
-    const QByteArray later = R"({"format": "Quintaro statistics", "version": 3, "trainer": true,
+    const QByteArray later = R"({"format": "Quintaro statistics", "version": 4, "trainer": true,
         "games": {"classic": {"hands": 40}, "jacks-9-6": {"hands": 7}}})";
     Write(path, later);
     StatisticsStore store(path);
@@ -183,11 +220,11 @@ void StatisticsStoreTest::laterVersionFileIsLeftUntouched()
             == StatisticsNotice({"Statistics were written by a later version of Quintaro.", {}}));
     QVERIFY(store.WhyNotKept().contains("written by a later version of Quintaro"));
 
-    store.AddHand(NthHand(1));
-    store.AddHand(NthHand(2));
-    QCOMPARE(store.Lifetime().hands, 2); // this run's hands, shown but not kept
-    store.SetPreferences({false});
-    store.ResetLifetime();
+    store.AddHand("quintaro", NthHand(1));
+    store.AddHand("quintaro", NthHand(2));
+    QCOMPARE(store.Lifetime("quintaro").hands, 2); // this run's hands, shown but not kept
+    store.SetPreferences({false, "deuces-wild"});
+    store.ResetLifetime("quintaro");
     QVERIFY(!store.TakeNotice()); // said once
     QCOMPARE(Contents(path), later);
     QCOMPARE(FilesIn(dir), QStringList{"statistics.json"});
@@ -204,23 +241,23 @@ void StatisticsStoreTest::damagedFilesAreSetAsideOneAfterAnother()
                                                     "statistics.json.damaged.",
                                                     "statistics.json.damaged"}));
     QVERIFY(first.FiguresKept());
-    first.AddHand(NthHand(1));
-    QCOMPARE(FiguresInFile(path).hands, 1);
+    first.AddHand("quintaro", NthHand(1));
+    QCOMPARE(ClassicHandsInFile(path), 1);
 
     Write(path, "damaged again");
     StatisticsStore second(path);
     second.Load();
     QCOMPARE(second.TakeNotice()->text,
              QString("Damaged statistics kept as statistics.json.damaged.2."));
-    second.AddHand(NthHand(2));
-    QCOMPARE(FiguresInFile(path).hands, 1);
+    second.AddHand("quintaro", NthHand(2));
+    QCOMPARE(ClassicHandsInFile(path), 1);
 
     // Damaged while a copy plays: set aside too, and the figures it knew go on.
     Write(path, "damaged in play");
-    second.AddHand(NthHand(3));
+    second.AddHand("quintaro", NthHand(3));
     QCOMPARE(second.TakeNotice()->text,
              QString("Damaged statistics kept as statistics.json.damaged.3."));
-    QCOMPARE(FiguresInFile(path).hands, 2);
+    QCOMPARE(ClassicHandsInFile(path), 2);
 
     QCOMPARE(Contents(path + ".damaged"), QByteArray("{\"format\": \"Quintaro statis"));
     QCOMPARE(Contents(path + ".damaged.2"), QByteArray("damaged again"));

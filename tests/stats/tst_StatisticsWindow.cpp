@@ -1,11 +1,15 @@
 // The window and the statistics file: the trainer setting and the lifetime figures kept
-// between runs, the statistics window following the play and its Reset, its cells as a screen
-// reader names them, a damaged file said once on the status line, and a data directory that
-// cannot be written or is full, whose notice stays in view until the next deal.
+// between runs, the statistics window following the play and its Reset, each game's rows and
+// figures and the window following the game dealt, its cells as a screen reader names them,
+// a damaged file said once on the status line, and a data directory that cannot be written
+// or is full, whose notice stays in view until the next deal.
+#include "AnalysisTables.h"
 #include "BoxAnswerer.h"
 #include "CardNotation.h"
 #include "FullVolume.h"
 #include "GameMenus.h"
+#include "NullTable.h"
+#include "ProgramTitles.h"
 #include "StatisticsFile.h"
 #include "TableController.h"
 #include "TableWindow.h"
@@ -14,6 +18,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -22,13 +27,18 @@
 namespace {
 QString StatusText(TableWindow& form) { return form.findChild<QLabel*>("Label10")->text(); }
 
-PlayFigures FiguresOnDiskAt(const QString& path)
+// The statistics window's title: what it shows, then the program's name and version.
+QString Titled(const QString& shown) { return shown + " - " + ProgramTitles::ApplicationTitle; }
+
+// The game's figures in the file at `path`; none where it has none.
+PlayFigures FiguresOnDiskAt(const QString& path, const std::string& game = "quintaro")
 {
-    return StatisticsFile(path).Read().statistics.lifetime;
+    const GameFigures games = StatisticsFile(path).Read().statistics.lifetime;
+    return games.contains(game) ? games.at(game) : PlayFigures{};
 }
 
-// What the statistics window shows in the row headed `row`, in the session's column (0) or
-// the lifetime's (1).
+// What the statistics window shows in the row headed `row`, in the session's column (0), the
+// lifetime's (1) or the best play's (2).
 QString Cell(const StatisticsWindow& window, const QString& row, int column)
 {
     const QAbstractItemModel* table = window.findChild<QTableView*>("StatisticsTable")->model();
@@ -38,12 +48,32 @@ QString Cell(const StatisticsWindow& window, const QString& row, int column)
     return "no row " + row;
 }
 
+// The rows' headers from the first final hand's row to "No win".
+QStringList FinalHandRows(const StatisticsWindow& window)
+{
+    const QAbstractItemModel* table = window.findChild<QTableView*>("StatisticsTable")->model();
+    QStringList rows;
+    for (int index = 0; index < table->rowCount(); ++index)
+        rows << table->headerData(index, Qt::Vertical).toString();
+    const qsizetype first = rows.indexOf("Return") + 1;
+    return rows.mid(first, rows.indexOf("No win") + 1 - first);
+}
+
 // Deals and draws with the cards as dealt; a win's double-up is declined.
 void PlayHands(TableWindow& form, int hands)
 {
     for (int hand = 0; hand < hands; ++hand) {
         QTest::keyClick(&form, Qt::Key_Space);
         QTest::keyClick(&form, Qt::Key_Space);
+    }
+}
+
+// The same through the controller, on a table that declines every double-up.
+void PlayHands(TableController& controller, int hands)
+{
+    for (int hand = 0; hand < hands; ++hand) {
+        controller.DealOrDraw();
+        controller.DealOrDraw();
     }
 }
 } // namespace
@@ -56,6 +86,10 @@ private slots:
     void trainerIsKeptBetweenRuns();
     void handsAreKeptForTheSessionAndTheLifetime();
     void resetIsAskedFirst();
+    void eachGameHasItsRowsAndBestPlay_data();
+    void eachGameHasItsRowsAndBestPlay();
+    void followsTheGameDealtWhileOpen();
+    void resetEmptiesTheGameShownAlone();
     void aScreenReaderHearsEachCellByItsRowAndColumn();
     void goesIntoTheTrayWithTheTable();
     void damagedFileIsSaidOnceAndPlayGoesOn();
@@ -68,9 +102,9 @@ private:
     {
         return dataHome_->filePath("tst_StatisticsWindow/statistics.json");
     }
-    PlayFigures FiguresOnDisk() const
+    PlayFigures FiguresOnDisk(const std::string& game = "quintaro") const
     {
-        return FiguresOnDiskAt(StatisticsPath());
+        return FiguresOnDiskAt(StatisticsPath(), game);
     }
 };
 
@@ -162,6 +196,134 @@ void StatisticsWindowTest::resetIsAskedFirst()
     QCOMPARE(FiguresOnDisk().hands, 1);
 }
 
+void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("topRow");
+    QTest::addColumn<QString>("lowestRow");
+    QTest::addColumn<int>("rows"); // the final hands' rows, No win among them
+    QTest::addColumn<QString>("bestReturn"); // as the analysis has it
+    QTest::newRow("the classic game") << "quintaro" << "Statistics" << "Royal flush"
+                                      << "Jacks or better" << 10 << "241%";
+    QTest::newRow("Deuces Wild") << "deuces-wild" << "Deuces Wild Statistics"
+                                 << "Natural royal flush" << "Three of a kind" << 11 << "101%";
+    QTest::newRow("Double Double Bonus: thirteen rows")
+        << "double-double-bonus-9-6" << "Double Double Bonus 9/6 Statistics"
+        << "Royal flush" << "Jacks or better" << 14 << "99%";
+    QTest::newRow("Joker Poker") << "joker-poker" << "Joker Poker Statistics"
+                                 << "Natural royal flush" << "Kings or better" << 12 << "101%";
+}
+
+// The window of a game names it (the classic game's as ever), shows its final hands by its
+// own rows, top row first, each name and figure whole (the widest deal: four tens, with the
+// joker where the game deals it), and the game's own exact figures under best play.
+void StatisticsWindowTest::eachGameHasItsRowsAndBestPlay()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, title);
+    QFETCH(QString, topRow);
+    QFETCH(QString, lowestRow);
+    QFETCH(int, rows);
+    QFETCH(QString, bestReturn);
+    const GameVariant& variant = *FindGameVariant(game.toStdString());
+    Strategy::AnalysisTables tables(variant.payTable);
+    const PlayRecorder session(tables);
+    PlayFigures lifetime;
+    lifetime.hands = 10;
+    lifetime.finalHands[std::size_t(rows - 1)] = 10;
+    lifetime.bestFinalHand = 1;
+    const CardCode odd = variant.payTable.DeckCards() > DeckSize ? JokerCode : CodeOf("9S");
+    lifetime.costliest = {{odd, CodeOf("TH"), CodeOf("TD"), CodeOf("TC"), CodeOf("TS")},
+                          0b00001, 0b11110, 9.99};
+    StatisticsWindow window(session, lifetime, tables, nullptr, variant);
+    window.show();
+    QCOMPARE(window.windowTitle(), Titled(title));
+    const QStringList finalHands = FinalHandRows(window);
+    QCOMPARE(finalHands.size(), rows);
+    QCOMPARE(finalHands.front(), topRow);
+    QCOMPARE(finalHands[rows - 2], lowestRow);
+    QCOMPARE(Cell(window, lowestRow, 1), QString("10 (100%)"));
+    QCOMPARE(Cell(window, "Best final hand", 1), topRow);
+    const auto* table = window.findChild<QTableView*>("StatisticsTable");
+    for (const QString& name : finalHands)
+        QVERIFY2(table->verticalHeader()->width()
+                     >= table->verticalHeader()->fontMetrics().horizontalAdvance(name),
+                 qPrintable(name));
+    for (const QString& row : {topRow, QString("Costliest hold's deal")}) {
+        const QString figure = row == topRow ? Cell(window, "Best final hand", 1)
+                                             : Cell(window, row, 1);
+        QVERIFY2(table->columnWidth(1) > table->fontMetrics().horizontalAdvance(figure),
+                 qPrintable(figure));
+    }
+    QTRY_VERIFY(window.BestPlayShown());
+    QCOMPARE(Cell(window, "Return", 2), bestReturn);
+}
+
+void StatisticsWindowTest::followsTheGameDealtWhileOpen()
+{
+    NullTable view; // declines every double-up
+    TableController controller(view, StatisticsPath());
+    controller.Start();
+    QWidget table;
+    PlayHands(controller, 2);
+    StatisticsWindow window(controller, &table);
+    window.show();
+    QTRY_VERIFY(window.BestPlayShown());
+    const QString classicReturn = Cell(window, "Return", 2);
+
+    controller.ChooseGame("deuces-wild");
+    // At once: the game's name, its rows, and its figures, none yet.
+    QCOMPARE(window.windowTitle(), Titled("Deuces Wild Statistics"));
+    QCOMPARE(Cell(window, "Hands played", 0), QString("0"));
+    QCOMPARE(Cell(window, "Hands played", 1), QString("0"));
+    QCOMPARE(Cell(window, "Four deuces", 1), QString("0"));
+    QCOMPARE(Cell(window, "Jacks or better", 0), QString("no row Jacks or better"));
+    QCOMPARE(Cell(window, "Return", 2), QString()); // till the game's analysis has it
+    PlayHands(controller, 3);
+    QCOMPARE(Cell(window, "Hands played", 0), QString("3"));
+    QCOMPARE(Cell(window, "Hands played", 1), QString("3"));
+    QCOMPARE(Cell(window, "Staked", 0), QString("$15")); // five coins a hand
+    QTRY_VERIFY(window.BestPlayShown());
+    QCOMPARE(Cell(window, "Return", 2), QString("101%"));
+
+    // Back to the classic game: its figures as they were.
+    controller.ChooseGame("quintaro");
+    QCOMPARE(window.windowTitle(), Titled("Statistics"));
+    QCOMPARE(Cell(window, "Hands played", 0), QString("2"));
+    QCOMPARE(Cell(window, "Hands played", 1), QString("2"));
+    QCOMPARE(Cell(window, "Staked", 1), QString("$2"));
+    QCOMPARE(Cell(window, "Return", 2), classicReturn); // worked out once
+    QCOMPARE(FiguresOnDisk().hands, 2);
+    QCOMPARE(FiguresOnDisk("deuces-wild").hands, 3);
+    QCOMPARE(FiguresOnDisk("deuces-wild").staked, 15);
+}
+
+void StatisticsWindowTest::resetEmptiesTheGameShownAlone()
+{
+    NullTable view;
+    TableController controller(view, StatisticsPath());
+    controller.Start();
+    QWidget table;
+    PlayHands(controller, 2);
+    controller.ChooseGame("joker-poker");
+    PlayHands(controller, 3);
+    StatisticsWindow window(controller, &table);
+    window.show();
+    BoxAnswerer boxes(&window);
+    boxes.answers = {QMessageBox::Yes};
+    window.findChild<QPushButton*>("ResetLifetime")->click();
+    QCOMPARE(boxes.texts, QStringList{"Reset the lifetime statistics of Joker Poker?\n\nThe "
+                                      "figures of all your play of Joker Poker so far start "
+                                      "again from zero; those of the other games stay."});
+    QCOMPARE(Cell(window, "Hands played", 1), QString("0"));
+    QCOMPARE(Cell(window, "Hands played", 0), QString("3"));
+    QCOMPARE(FiguresOnDisk("joker-poker").hands, 0);
+    QCOMPARE(FiguresOnDisk().hands, 2);
+    controller.ChooseGame("quintaro");
+    QCOMPARE(Cell(window, "Hands played", 1), QString("2"));
+}
+
 void StatisticsWindowTest::aScreenReaderHearsEachCellByItsRowAndColumn()
 {
     Strategy::AnalysisTables tables;
@@ -176,6 +338,7 @@ void StatisticsWindowTest::aScreenReaderHearsEachCellByItsRowAndColumn()
     lifetime.costliest.cost = 1.25;
     StatisticsWindow window(session, lifetime, tables, nullptr);
     window.show();
+    QTRY_VERIFY(window.BestPlayShown());
 
     QAccessibleTableInterface* cells =
         QAccessible::queryAccessibleInterface(window.findChild<QTableView*>("StatisticsTable"))
