@@ -299,17 +299,6 @@ void TableControllerTest::theGameIsChosenBetweenHandsOnly()
 void TableControllerTest::theChosenGameIsDealtAtTheNextStart()
 {
     {
-        StatisticsStore probe(StatisticsPath());
-        PlayerPreferences preferences;
-        preferences.game = "joker-poker";
-        probe.SetPreferences(preferences);
-        StatisticsStore reread(StatisticsPath());
-        reread.Load();
-        if (reread.Preferences().game != "joker-poker")
-            QSKIP("the statistics file does not keep the game chosen");
-        QFile::remove(StatisticsPath());
-    }
-    {
         RecordingTable table;
         TableController controller(table, StatisticsPath());
         controller.Start();

@@ -290,8 +290,6 @@ void GameChoiceTest::theKeptGameIsCheckedAtStart()
         first.Menus().GameItem(*FindGameVariant("bonus-8-5"))->trigger();
     }
     TableWindow second(nullptr, statistics);
-    if (second.Controller().Variant().classic)
-        QSKIP("the statistics file does not keep the game chosen");
     QCOMPARE(second.Controller().Variant().id, "bonus-8-5");
     QCOMPARE(second.PayRows().Rows().size(), 11);
     QCOMPARE(second.findChild<QLabel*>("TitleLabel1")->text(), QString("Quintaro 2.02b - Bonus Poker 8/5"));
