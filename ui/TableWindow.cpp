@@ -178,10 +178,13 @@ void TableWindow::ShowGame(const GameVariant& game)
 {
     payRows_->ShowGame(game, controller_->Game().State().bet);
     emit PayRowsShown();
-    const QString name = game.classic ? QString() : " - " + QString::fromUtf8(game.name);
-    title_->setText(ProgramTitles::WindowTitle + name);
+    const QString name = QString::fromUtf8(game.name);
+    title_->setText(game.classic ? QString(ProgramTitles::WindowTitle)
+                                 : ProgramTitles::WindowTitle + (" - " + name));
     title_->adjustSize();
-    setWindowTitle(QGuiApplication::applicationDisplayName() + name);
+    // Ending in the program's name, so that the window system does not add it once more.
+    const QString program = QGuiApplication::applicationDisplayName();
+    setWindowTitle(game.classic ? program : name + " - " + program);
 }
 
 void TableWindow::ShowStake(int stake)

@@ -445,7 +445,7 @@ void KeysAndNamesTest::aCasinoGamesRowsAndItsJokerAreSaid()
     form.show();
     form.Menus().GameItem(*FindGameVariant("joker-poker"))->trigger();
     const auto row = [&](int row) { return Spoken(form.findChild<QWidget*>(QString("PayRow%1").arg(row))); };
-    QCOMPARE(Spoken(&form), QString("Quintaro 2.02a - Joker Poker"));
+    QCOMPARE(Spoken(&form), QString("Joker Poker - Quintaro 2.02a"));
     QCOMPARE(row(1), QString("Natural royal flush - 800 : 1"));
     QCOMPARE(row(11), QString("Kings or better - 1 : 1"));
     form.Menus().StakeItem(1)->trigger();

@@ -121,7 +121,7 @@ void GameChoiceTest::theMenuDealsAGameWithItsRowsStakesAndName()
     const QString name = QString::fromUtf8(game.name);
     QCOMPARE(table.Text("TitleLabel1"), "Quintaro 2.02b - " + name);
     QCOMPARE(table.Label("TitleLabel1")->size(), table.Label("TitleLabel1")->sizeHint());
-    QCOMPARE(table.form.windowTitle(), "Quintaro 2.02a - " + name);
+    QCOMPARE(table.form.windowTitle(), name + " - Quintaro 2.02a");
 
     table.Choose("quintaro");
     QVERIFY(table.Menus().gameItems.front()->isChecked());
