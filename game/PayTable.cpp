@@ -31,6 +31,13 @@ std::int64_t PayTable::MultiplierAt(int category, std::int32_t stake) const
     return multiplier[std::size_t(category)];
 }
 
+PayTable PayTable::AtStake(std::int32_t stake) const
+{
+    PayTable table = *this;
+    table.multiplier[1] = MultiplierAt(1, stake);
+    return table;
+}
+
 std::string_view PayTable::RowName(int category) const
 {
     assert(category >= 0 && category < categories);

@@ -47,6 +47,9 @@ struct PayTable {
     // What category pays per unit at `stake`: a casino royal flush below the full stake
     // pays less.
     std::int64_t MultiplierAt(int category, std::int32_t stake) const;
+    // The table as it pays at `stake`: this one, or a casino table's with the royal flush
+    // it pays below the full stake.
+    PayTable AtStake(std::int32_t stake) const;
 
     // The row's hand, "Four aces"; "No win" for category 0.
     std::string_view RowName(int category) const;

@@ -32,7 +32,7 @@ public:
     virtual void SetCardHint(int view, const std::string& hint) = 0;
     virtual void SetCardCursor(int view, int cursorIndex) = 0;
 
-    // Pay-table row 1..9; row k is hand category k.
+    // Pay row 1 .. the pay table's Rows(); row k is hand category k.
     virtual void SetPayRowColour(int row, LabelColour colour) = 0;
 
     virtual void SetStatusCaption(const std::string& text) = 0; // the status line

@@ -108,7 +108,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err)
 
         const OneBasedArray<bool, 5> keep = ChooseHolds(
             engine, options.hold, table.litRow,
-            options.hold == HoldPolicy::Best ? &tables.Sums() : nullptr);
+            options.hold == HoldPolicy::Best ? &tables.SumsAt(engine.State().bet) : nullptr);
         for (int slot = 1; slot <= 5; ++slot) {
             // A slot shown face down after a new game needs two clicks to be replaced.
             for (int click = 0; click < 2 && engine.State().held[slot] != keep[slot]; ++click)

@@ -13,7 +13,7 @@ void PlayRecorder::HandDealt(const GameEngine& game)
 
 void PlayRecorder::HandDrawing(const GameEngine& game)
 {
-    const Strategy::HoldVerdict verdict = Strategy::JudgeHold(tables_.Sums(), game);
+    const Strategy::HoldVerdict verdict = Strategy::JudgeHold(tables_.SumsAt(game.State().bet), game);
     hand_.hold = {Strategy::DealtHandOf(game), verdict.held.slotMask, verdict.best.slotMask, 0.0};
     if (verdict.GivesAway())
         hand_.hold.cost =

@@ -10,6 +10,8 @@ struct AnalysisTables::Tables {
     PayTable payTable;
     DrawCounts counts{payTable};
     PayoutSums sums{counts, payTable};
+    // A casino table's below its full stake, where the royal flush pays less.
+    PayoutSums belowFullStake{counts, payTable.AtStake(1)};
 };
 
 AnalysisTables::AnalysisTables(const PayTable& payTable) : payTable_(payTable) {}
@@ -33,6 +35,13 @@ bool AnalysisTables::Ready() const
 {
     return tables_.valid() &&
            tables_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+const PayoutSums& AnalysisTables::SumsAt(std::int32_t stake)
+{
+    Prepare();
+    const Tables& tables = *tables_.get();
+    return tables.payTable.AtStake(stake) == tables.payTable ? tables.sums : tables.belowFullStake;
 }
 
 const PayoutSums& AnalysisTables::Sums()

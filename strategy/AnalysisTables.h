@@ -27,6 +27,9 @@ public:
     // The pay table summed over the draw counts: waits for the build, or builds them here
     // when Prepare() was never called.
     const PayoutSums& Sums();
+    // The same for a hand staked at `stake`: a casino game's royal flush pays less below
+    // its full stake, and the best hold may then differ.
+    const PayoutSums& SumsAt(std::int32_t stake);
     // The pay table's return and the share of each final hand when every deal is held the
     // best way: worked out once, on the first call, from the tables.
     const PayTableReturn& BestPlay();

@@ -1,5 +1,6 @@
 // The strategy analysis: hold values against every draw played out, the best hold of
 // known deals, and the return of a whole pay table.
+#include "AnalysisTables.h"
 #include "CardNotation.h"
 #include "GameReferenceEvaluator.h"
 #include "ReferenceEvaluator.h"
@@ -104,6 +105,8 @@ private slots:
     void casinoGamesReturnTheirPublishedFigures_data();
     void casinoGamesReturnTheirPublishedFigures();
     void jokerSuitClassesStandForEveryDealOnce();
+    void casinoBestHoldFollowsTheStake_data();
+    void casinoBestHoldFollowsTheStake();
 
 private:
     std::unique_ptr<DrawCounts> counts_;
@@ -391,6 +394,25 @@ void StrategyTest::jokerSuitClassesStandForEveryDealOnce()
     QCOMPARE(deals, Choose(53, 5));
     QCOMPARE(withJoker, Choose(52, 4));
     QCOMPARE(distinct.size(), classes.size());
+}
+
+void StrategyTest::casinoBestHoldFollowsTheStake_data()
+{
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<QString>("held");
+    // Three to a royal flush against a low pair: worth the draw while the royal pays 800 a
+    // coin, not at 250 below five coins.
+    QTest::newRow("five coins") << 5 << "HHH--";
+    QTest::newRow("four coins") << 4 << "--HH-";
+    QTest::newRow("one coin") << 1 << "--HH-";
+}
+
+void StrategyTest::casinoBestHoldFollowsTheStake()
+{
+    QFETCH(int, stake);
+    QFETCH(QString, held);
+    AnalysisTables tables(GameTable("jacks-9-6"));
+    QCOMPARE(BestHold(tables.SumsAt(stake), DealOf("AH KH TH TC 6D")).slotMask, SlotsOf(held));
 }
 
 QTEST_GUILESS_MAIN(StrategyTest)

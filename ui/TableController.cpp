@@ -84,7 +84,7 @@ void TableController::DealOrDraw()
     const GameState& now = game_.State();
     if (!now.inDraw && !now.inDouble)
         emit NewHandDealing();
-    if (TrainerOn() && now.inDraw && !ConfirmDraw(Analysis().Sums(), game_, view_))
+    if (TrainerOn() && now.inDraw && !ConfirmDraw(Analysis().SumsAt(now.bet), game_, view_))
         return; // back to the hold
     game_.DealOrDraw();
 }
@@ -96,7 +96,7 @@ void TableController::PointerOverCards() { game_.PointerOverCards(); }
 void TableController::ShowBestHold()
 {
     // Waits for the analysis tables if they are not built yet.
-    PutBestHoldOnTable(Analysis().Sums(), game_, view_);
+    PutBestHoldOnTable(Analysis().SumsAt(game_.State().bet), game_, view_);
 }
 
 void TableController::NewGame() { game_.NewGame(); }
