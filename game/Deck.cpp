@@ -30,6 +30,7 @@ void Deck::Shuffle()
 {
     // Re-seeded at every shuffle: two shuffles from the same clock reading are the same.
     random_.Seed(clock_.Now());
+    const int size = size_; // read once: the loop below is the deal's hot spot
     // Two draws an exchange, taken from the generator a batch at a time.
     constexpr int ExchangesPerBatch = 500;
     std::array<double, 2 * ExchangesPerBatch> draws;
@@ -38,8 +39,8 @@ void Deck::Shuffle()
         random_.NextReals(std::span(draws).first(std::size_t(2 * exchanges)));
         for (int exchange = 0; exchange < exchanges; ++exchange) {
             // Truncation, so each position is equally likely; i may equal j.
-            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * size_) + 1;
-            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * size_) + 1;
+            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * size) + 1;
+            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * size) + 1;
             std::swap(cards_[i], cards_[j]);
         }
     }

@@ -19,7 +19,8 @@ bool TopFourRun(const HandCards& sorted)
 }
 } // namespace
 
-HandEvaluator::HandEvaluator(const PayTable& payTable) : payTable_(payTable)
+HandEvaluator::HandEvaluator(const PayTable& payTable)
+    : payTable_(payTable), classicRows_(payTable.HasClassicRows())
 {
     for ([[maybe_unused]] const std::int64_t multiplier : payTable_.multiplier)
         assert(multiplier >= 0 && multiplier <= PayTable::MaxMultiplier);
@@ -28,7 +29,7 @@ HandEvaluator::HandEvaluator(const PayTable& payTable) : payTable_(payTable)
 
 int HandEvaluator::CategoryOf(const HandCards& hand) const
 {
-    if (payTable_.HasClassicRows())
+    if (classicRows_)
         return Category(hand);
     const HandKindSet kinds = HandKindsOf(hand, payTable_.wild);
     for (int row = 1; row < payTable_.categories; ++row)

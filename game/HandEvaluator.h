@@ -51,4 +51,5 @@ public:
 
 private:
     PayTable payTable_;
+    bool classicRows_; // judged by the classic evaluator, as the game always has
 };

@@ -58,10 +58,11 @@ std::string BrokenInvariant(const GameEngine& engine)
     const int size = cards.Size();
     if (cards.Position() < 1 || cards.Position() > size)
         return "DeckPos " + std::to_string(cards.Position()) + " outside 1.." + std::to_string(size);
-    std::vector<CardCode> deck(cards.Cards().begin(), cards.Cards().begin() + size);
-    std::sort(deck.begin(), deck.end());
-    std::vector<CardCode> all(std::size_t(size), 0);
-    std::iota(all.begin(), all.end(), 1);
+    std::array<CardCode, Deck::MaxCards> deck{};
+    std::copy(cards.Cards().begin(), cards.Cards().begin() + size, deck.begin());
+    std::sort(deck.begin(), deck.begin() + size);
+    std::array<CardCode, Deck::MaxCards> all{};
+    std::iota(all.begin(), all.begin() + size, 1);
     if (deck != all)
         return "the deck is not the " + std::to_string(size) + " cards";
     const GameState& state = engine.State();
