@@ -8,12 +8,6 @@ namespace {
 
 constexpr int Ace = 1, Four = 4, Jack = 11, King = 13;
 
-bool IsWild(CardCode card, WildCards wild)
-{
-    return (wild == WildCards::Joker && card == JokerCode)
-        || (wild == WildCards::Deuces && card != JokerCode && CardRank(card) == 2);
-}
-
 // Whether ranks 1..13 in `ranks` (one bit each, bit r) fit in five ranks in a row, the ace
 // low (ace to five) or high (ten to ace).
 bool FitsStraight(unsigned ranks)
@@ -28,6 +22,12 @@ bool FitsStraight(unsigned ranks)
 }
 
 } // namespace
+
+bool IsWild(CardCode card, WildCards wild)
+{
+    return (wild == WildCards::Joker && card == JokerCode)
+        || (wild == WildCards::Deuces && card != JokerCode && CardRank(card) == 2);
+}
 
 HandKindSet HandKindsOf(const HandCards& hand, WildCards wild)
 {

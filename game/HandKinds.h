@@ -11,6 +11,9 @@ using HandKindSet = std::uint32_t;
 
 constexpr HandKindSet KindBit(HandKind kind) { return HandKindSet{1} << unsigned(kind); }
 
+// Whether `card` is wild: a deuce in a game of wild deuces, the joker in one with the joker.
+bool IsWild(CardCode card, WildCards wild);
+
 // Five distinct codes in any order. Deuces are wild in a game of wild deuces, the joker in
 // one with the joker. Every kind a hand makes is in the set, not only its best one:
 // kings or better is jacks or better too, four aces four of a kind. The fours named by

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace Strategy {
 
 struct AnalysisTables::Tables {
+    explicit Tables(const PayTable& table) : payTable(table)
+    {
+        if (payTable.AtStake(1) != payTable)
+            belowFullStake.emplace(counts, payTable.AtStake(1));
+    }
+
     PayTable payTable;
     DrawCounts counts{payTable};
     PayoutSums sums{counts, payTable};
-    // A casino table's below its full stake, where the royal flush pays less.
-    PayoutSums belowFullStake{counts, payTable.AtStake(1)};
+    // A casino table's below its full stake, where the royal flush pays less; none where
+    // every stake pays alike.
+    std::optional<PayoutSums> belowFullStake;
 };
 
 AnalysisTables::AnalysisTables(const PayTable& payTable) : payTable_(payTable) {}
@@ -41,7 +49,9 @@ const PayoutSums& AnalysisTables::SumsAt(std::int32_t stake)
 {
     Prepare();
     const Tables& tables = *tables_.get();
-    return tables.payTable.AtStake(stake) == tables.payTable ? tables.sums : tables.belowFullStake;
+    return tables.belowFullStake && tables.payTable.AtStake(stake) != tables.payTable
+        ? *tables.belowFullStake
+        : tables.sums;
 }
 
 const PayoutSums& AnalysisTables::Sums()

@@ -2,6 +2,7 @@
 
 #include "CardIndex.h"
 #include "HandEvaluator.h"
+#include "HandKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -10,13 +11,12 @@ namespace Strategy {
 
 namespace {
 
-constexpr int DeuceRank = 1;
 constexpr int JokerRank = 13;
 
+// Whether cards of strategy rank `rank` (0 ace .. 12 king, 13 the joker) are wild.
 bool IsWildRank(int rank, WildCards wild)
 {
-    return (wild == WildCards::Deuces && rank == DeuceRank)
-        || (wild == WildCards::Joker && rank == JokerRank);
+    return IsWild(CardCodeOf(rank == JokerRank ? JokerIndex : rank * 4), wild);
 }
 
 } // namespace

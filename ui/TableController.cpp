@@ -78,7 +78,6 @@ void TableController::Deal(const GameVariant& game)
 
 TableController::~TableController() { game_.SetEvents(nullptr); }
 
-
 void TableController::DealOrDraw()
 {
     const GameState& now = game_.State();
