@@ -1,0 +1,160 @@
+// The game's start-up beside a bare Qt window of the same size, on the same display: the time
+// from a program's start until its window is open (mapped and painted: the player sees it)
+// and its resident memory once it has settled, each the median of several starts taken by
+// turns. The game should take at most 1.2 times the bare window's figures.
+// Needs an X display with the DAMAGE extension and a session bus, as on a desktop:
+//   dbus-run-session -- tests/xvfb/run-under-xvfb build/bench/qntaro-bench-startup
+// QNTARO_STARTUP_RUNS sets the number of starts of each (11 by default). Run it on a quiet
+// machine: under other work it measures that work.
+#include "FirstPaintWatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Start {
+    double openMs;
+    double mappedMs;
+    double residentKb;
+};
+
+double Milliseconds(FirstPaintWatch::Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double ResidentKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6);
+    return 0;
+}
+
+// One start of `program` until its window is open; nothing is asked of the display while it
+// starts, so that the measuring takes no processor time from the program it measures.
+std::optional<Start> MeasureOneStart(FirstPaintWatch& watch, const std::string& program)
+{
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto started = FirstPaintWatch::Clock::now();
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return std::nullopt;
+    std::this_thread::sleep_for(1500ms);
+    std::optional<FirstPaintWatch::Opened> opened;
+    for (int tries = 0; !(opened = watch.WindowOf(child, started)) && tries < 60; ++tries)
+        std::this_thread::sleep_for(500ms);
+    std::optional<Start> start;
+    if (opened)
+        start = Start{Milliseconds(opened->painted - started),
+                      Milliseconds(opened->mapped - started), ResidentKb(child)};
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return start;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}
+
+int Runs()
+{
+    const char* given = std::getenv("QNTARO_STARTUP_RUNS");
+    const int runs = given ? std::atoi(given) : 0;
+    return runs > 0 ? runs : 11;
+}
+
+// The game and the bare window, each started Runs() times, by turns and each first in every
+// other round, so that neither always follows the other's exit. The time reported is the
+// game's median; the counters give both and their ratios.
+void GameBesideBareWindow(benchmark::State& state)
+{
+    FirstPaintWatch watch;
+    if (!watch.Error().empty()) {
+        state.SkipWithError(("needs an X display: " + watch.Error()).c_str());
+        return;
+    }
+    // The game starts as for a new player, in a home of its own that it keeps between its
+    // starts, as a player's is.
+    char home[] = "/tmp/qntaro-startup-XXXXXX";
+    if (!mkdtemp(home)) {
+        state.SkipWithError("cannot make a home for the game");
+        return;
+    }
+    setenv("HOME", home, 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+
+    const std::string programs[2] = {QNTARO_BARE_WINDOW_PATH, QNTARO_GAME_PATH};
+    std::vector<Start> starts[2];
+    auto median = [&starts](int which, double Start::*figure) {
+        std::vector<double> values;
+        for (const Start& start : starts[which])
+            values.push_back(start.*figure);
+        return Median(values);
+    };
+    for (auto _ : state) {
+        // One start of each that is not counted: it reads the programs and libraries from
+        // disk.
+        MeasureOneStart(watch, programs[0]);
+        MeasureOneStart(watch, programs[1]);
+        const int runs = Runs();
+        for (int run = 0; run < 2 * runs; ++run) {
+            const int which = (run + run / 2) % 2; // bare, game; game, bare; …
+            const std::optional<Start> start = MeasureOneStart(watch, programs[which]);
+            if (!start) {
+                state.SkipWithError((programs[which] + " showed no window").c_str());
+                break;
+            }
+            starts[which].push_back(*start);
+        }
+        if (starts[1].empty())
+            break;
+        state.SetIterationTime(median(1, &Start::openMs) / 1000);
+    }
+    std::filesystem::remove_all(home);
+    if (starts[0].empty() || starts[1].empty())
+        return;
+    state.counters["game_ms"] = median(1, &Start::openMs);
+    state.counters["bare_ms"] = median(0, &Start::openMs);
+    state.counters["time_ratio"] = median(1, &Start::openMs) / median(0, &Start::openMs);
+    state.counters["mapped_ratio"] = median(1, &Start::mappedMs) / median(0, &Start::mappedMs);
+    state.counters["game_MB"] = median(1, &Start::residentKb) / 1024;
+    state.counters["bare_MB"] = median(0, &Start::residentKb) / 1024;
+    state.counters["memory_ratio"] = median(1, &Start::residentKb) / median(0, &Start::residentKb);
+    state.SetLabel(std::to_string(starts[1].size()) + " starts of each");
+}
+
+} // namespace
+
+BENCHMARK(GameBesideBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
