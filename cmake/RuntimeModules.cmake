@@ -13,4 +13,8 @@ function(qntaro_add_module name)
   set_target_properties(qntaro_${name} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${QNTARO_MODULE_DIR} AUTOMOC ON)
   install(TARGETS qntaro_${name} LIBRARY DESTINATION ${QNTARO_MODULE_INSTALL_DIR})
+  if(NOT QNTARO_SANITIZE) # the sanitizers' runtime is the program's, not the module's
+    # A symbol the module lacks fails its build, not its first loading.
+    target_link_options(qntaro_${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()

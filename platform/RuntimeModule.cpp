@@ -10,13 +10,22 @@ QString RuntimeModule::FileName(const QString& name)
     return QStringLiteral("libqntaro_%1.so").arg(name);
 }
 
-QStringList RuntimeModule::Directories()
+QStringList RuntimeModule::Directories(const QString& programDirectory)
 {
     // Relative to the executable, so that the package works wherever it is unpacked (the
     // package test runs it from a scratch root, not from /usr).
-    const QDir executable(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(executable.filePath(QStringLiteral(QNTARO_MODULE_DIR_FROM_BIN))),
-            QStringLiteral(QNTARO_BUILD_MODULE_DIR)};
+    QStringList directories{QDir::cleanPath(
+        QDir(programDirectory).filePath(QStringLiteral(QNTARO_MODULE_DIR_FROM_BIN)))};
+    const QString buildTree = QStringLiteral(QNTARO_BUILD_TREE);
+    const QString program = QDir::cleanPath(programDirectory);
+    if (program == buildTree || program.startsWith(buildTree + QLatin1Char('/')))
+        directories << QStringLiteral(QNTARO_BUILD_MODULE_DIR);
+    return directories;
+}
+
+QStringList RuntimeModule::Directories()
+{
+    return Directories(QCoreApplication::applicationDirPath());
 }
 
 RuntimeModule::Loaded RuntimeModule::Load(const QString& name, const QStringList& directories)

@@ -22,8 +22,12 @@ public:
 
     // The file of module `name`: "sound" is libqntaro_sound.so.
     static QString FileName(const QString& name);
-    // Where the program's modules are looked for, in order: the installed directory beside
-    // the executable's, then the build tree's.
+    // Where the program whose executable is in `programDirectory` looks for its modules: the
+    // installed directory beside the executable's; and after it, for a program of the build
+    // tree only, the build's modules directory. An installed program never loads code from
+    // where it happened to be built, a place that may not be the player's to trust.
+    static QStringList Directories(const QString& programDirectory);
+    // Those of this program.
     static QStringList Directories();
     // Loads module `name` from the first of `directories` that holds its file. Loading it
     // again gives the same root.

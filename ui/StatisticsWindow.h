@@ -51,6 +51,10 @@ public:
 
     // Whether the best play's column is filled (it is worked out off the window's thread).
     bool BestPlayShown() const { return bestPlayShown_; }
+    // The chart of the session. (A window made by the statistics module has the module's
+    // own copy of the chart's class, which a search by class from outside the module does
+    // not find.)
+    const StatisticsChart& Chart() const { return *chart_; }
 
 signals:
     // The player confirmed Reset: the lifetime figures of the game shown are to start again

@@ -14,7 +14,9 @@
 #include "PictureSet.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
+#include "RuntimeModule.h"
 #include "StatisticsWindow.h"
+#include "StatisticsWindowMaker.h"
 #include "StatusLine.h"
 #include "TableAccessibility.h"
 #include "TableController.h"
@@ -340,8 +342,17 @@ void TableWindow::ShowHelpContents()
 
 void TableWindow::ShowStatistics()
 {
-    if (!statisticsWindow_)
-        statisticsWindow_ = new StatisticsWindow(*controller_, this);
+    if (!statisticsWindow_) {
+        const RuntimeModule::Loaded module = RuntimeModule::Load(QStringLiteral("statistics"));
+        auto* maker = qobject_cast<StatisticsWindowMaker*>(module.root);
+        if (!maker) {
+            statusLine_->ShowNotice(
+                {module.root ? tr("The statistics module is not this game's.") : module.whyNot,
+                 {}});
+            return;
+        }
+        statisticsWindow_ = maker->MakeStatisticsWindow(*controller_, this);
+    }
     statisticsWindow_->show();
     statisticsWindow_->raise();
     statisticsWindow_->activateWindow();

@@ -16,6 +16,8 @@ private slots:
     void takesTheFirstPlaceThatHasIt_data();
     void takesTheFirstPlaceThatHasIt();
     void loadingAgainGivesTheSameRoot();
+    void looksInTheBuildTreeOnlyFromIt_data();
+    void looksInTheBuildTreeOnlyFromIt();
 
 private:
     QTemporaryDir scratch_;
@@ -71,6 +73,29 @@ void RuntimeModuleTest::loadingAgainGivesTheSameRoot()
     QObject* first = RuntimeModule::Load(QStringLiteral("probe"), places).root;
     QVERIFY(first);
     QCOMPARE(RuntimeModule::Load(QStringLiteral("probe"), places).root, first);
+}
+
+void RuntimeModuleTest::looksInTheBuildTreeOnlyFromIt_data()
+{
+    QTest::addColumn<QString>("programDirectory");
+    QTest::addColumn<QStringList>("directories");
+
+    const QString tree = QStringLiteral(QNTARO_BUILD_TREE);
+    const QString built = QStringLiteral(QNTARO_BUILD_MODULE_DIR);
+    QTest::newRow("installed") << "/usr/bin" << QStringList{"/usr/lib/quintaro"};
+    QTest::newRow("the build's game")
+        << tree + "/app" << QStringList{tree + "/lib/quintaro", built};
+    QTest::newRow("a test of the build")
+        << tree + "/tests/window/" << QStringList{tree + "/tests/lib/quintaro", built};
+    QTest::newRow("a tree whose name only begins like the build's")
+        << tree + "-other/app" << QStringList{tree + "-other/lib/quintaro"};
+}
+
+void RuntimeModuleTest::looksInTheBuildTreeOnlyFromIt()
+{
+    QFETCH(QString, programDirectory);
+    QFETCH(QStringList, directories);
+    QCOMPARE(RuntimeModule::Directories(programDirectory), directories);
 }
 
 QTEST_GUILESS_MAIN(RuntimeModuleTest)

@@ -85,9 +85,8 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     const auto* table = window.findChild<QTableView*>("StatisticsTable");
     QCOMPARE(table->model()->index(0, 0).data().toString(), QString::number(hands));
     // One point every two hands, since 300 would pass the chart's points.
-    const auto* chart = window.findChild<StatisticsChart*>();
-    QCOMPARE(chart->Stride(), std::size_t(2));
-    QCOMPARE(chart->PointCount(), hands / 2);
+    QCOMPARE(window.Chart().Stride(), std::size_t(2));
+    QCOMPARE(window.Chart().PointCount(), hands / 2);
 
     // A click on it brings it in front of the table, as the window manager does.
     MoveMouseTo(window.mapToGlobal(QPoint(window.width() / 2, 2)));
