@@ -1,0 +1,86 @@
+// Draws the pictures that software centres show of the game, from its real windows,
+// offscreen: the table with a hand dealt, and the statistics window after some hands.
+// Usage: qntaro_store_screenshots DIRECTORY   (writes table.png and statistics.png there)
+#include "GameMenus.h"
+#include "StatisticsWindow.h"
+#include "TableController.h"
+#include "TableWindow.h"
+#include "ProgramTitles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The boxes of a hand (the double-up's offer after a win) are declined, as by a player who
+// keeps the win: the pictures show the table, not a box.
+void DeclineBoxes()
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QAbstractButton* no = box->button(QMessageBox::No);
+        (no ? no : box->button(QMessageBox::Ok))->click();
+    }
+}
+
+bool Save(QWidget& window, const QDir& directory, const char* name)
+{
+    const QString path = directory.filePath(QString::fromLatin1(name));
+    if (window.grab().save(path))
+        return true;
+    std::fprintf(stderr, "qntaro_store_screenshots: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: qntaro_store_screenshots DIRECTORY\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A new player's figures, not those of whoever builds the package.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quintaro"));
+    QApplication::setApplicationDisplayName(ProgramTitles::ApplicationTitle);
+    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    directory.mkpath(QStringLiteral("."));
+
+    TableWindow table;
+    table.show();
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, &DeclineBoxes);
+    boxes.start(10);
+    TableController& game = table.Controller();
+    // Some hands, each held the best way, so that the statistics have figures to show.
+    for (int hand = 0; hand < 40; ++hand) {
+        game.DealOrDraw();
+        game.ShowBestHold();
+        game.DealOrDraw();
+    }
+    game.DealOrDraw();
+    game.ShowBestHold();
+    QApplication::processEvents();
+    const bool tableSaved = Save(table, directory, "table.png");
+
+    table.Menus().statistics->trigger();
+    StatisticsWindow* statistics = table.StatisticsShown();
+    if (!statistics) {
+        std::fputs("qntaro_store_screenshots: the statistics window did not open\n", stderr);
+        return 1;
+    }
+    // The best play's column is worked out off the window's thread.
+    while (!statistics->BestPlayShown())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return tableSaved && Save(*statistics, directory, "statistics.png") ? 0 : 1;
+}
