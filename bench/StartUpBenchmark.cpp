@@ -1,7 +1,9 @@
 // The game's start-up beside a bare Qt window of the same size, on the same display: the time
 // from a program's start until its window is open (mapped and painted: the player sees it)
 // and its resident memory once it has settled, each the median of several starts taken by
-// turns. The game should take at most 1.2 times the bare window's figures.
+// turns. The game should take at most 1.2 times the bare window's figures. A third program,
+// the bare window with one line of text, shows what text alone costs a Qt program's start
+// (fontconfig's set-up, the first font and the first shaping): its counters are "text_".
 // Needs an X display with the DAMAGE extension and a session bus, as on a desktop:
 //   dbus-run-session -- tests/xvfb/run-under-xvfb build/bench/qntaro-bench-startup
 // QNTARO_STARTUP_RUNS sets the number of starts of each (11 by default). Run it on a quiet
@@ -54,15 +56,21 @@ double ResidentKb(pid_t pid)
 
 // One start of `program` until its window is open; nothing is asked of the display while it
 // starts, so that the measuring takes no processor time from the program it measures.
-std::optional<Start> MeasureOneStart(FirstPaintWatch& watch, const std::string& program)
+struct Program {
+    std::string path;
+    const char* argument; // or none
+};
+
+std::optional<Start> MeasureOneStart(FirstPaintWatch& watch, const Program& program)
 {
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.path.c_str()), const_cast<char*>(program.argument),
+                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto started = FirstPaintWatch::Clock::now();
     pid_t child = 0;
-    const int error = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    const int error = posix_spawn(&child, program.path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         return std::nullopt;
@@ -93,9 +101,10 @@ int Runs()
     return runs > 0 ? runs : 11;
 }
 
-// The game and the bare window, each started Runs() times, by turns and each first in every
-// other round, so that neither always follows the other's exit. The time reported is the
-// game's median; the counters give both and their ratios.
+// The game, the bare window and the bare window with text, each started Runs() times, by
+// turns and each first in its round in turn, so that none always follows another's exit. The
+// time reported is the game's median; the counters give each and the game's ratios to the
+// bare window's.
 void GameBesideBareWindow(benchmark::State& state)
 {
     FirstPaintWatch watch;
@@ -114,8 +123,10 @@ void GameBesideBareWindow(benchmark::State& state)
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
 
-    const std::string programs[2] = {QNTARO_BARE_WINDOW_PATH, QNTARO_GAME_PATH};
-    std::vector<Start> starts[2];
+    const Program programs[3] = {{QNTARO_BARE_WINDOW_PATH, nullptr},
+                                 {QNTARO_GAME_PATH, nullptr},
+                                 {QNTARO_BARE_WINDOW_PATH, "--text"}};
+    std::vector<Start> starts[3];
     auto median = [&starts](int which, double Start::*figure) {
         std::vector<double> values;
         for (const Start& start : starts[which])
@@ -125,14 +136,14 @@ void GameBesideBareWindow(benchmark::State& state)
     for (auto _ : state) {
         // One start of each that is not counted: it reads the programs and libraries from
         // disk.
-        MeasureOneStart(watch, programs[0]);
-        MeasureOneStart(watch, programs[1]);
+        for (const Program& program : programs)
+            MeasureOneStart(watch, program);
         const int runs = Runs();
-        for (int run = 0; run < 2 * runs; ++run) {
-            const int which = (run + run / 2) % 2; // bare, game; game, bare; …
+        for (int run = 0; run < 3 * runs; ++run) {
+            const int which = (run + run / 3) % 3; // bare, game, text; game, text, bare; …
             const std::optional<Start> start = MeasureOneStart(watch, programs[which]);
             if (!start) {
-                state.SkipWithError((programs[which] + " showed no window").c_str());
+                state.SkipWithError((programs[which].path + " showed no window").c_str());
                 break;
             }
             starts[which].push_back(*start);
@@ -142,7 +153,7 @@ void GameBesideBareWindow(benchmark::State& state)
         state.SetIterationTime(median(1, &Start::openMs) / 1000);
     }
     std::filesystem::remove_all(home);
-    if (starts[0].empty() || starts[1].empty())
+    if (starts[0].empty() || starts[1].empty() || starts[2].empty())
         return;
     state.counters["game_ms"] = median(1, &Start::openMs);
     state.counters["bare_ms"] = median(0, &Start::openMs);
@@ -151,6 +162,8 @@ void GameBesideBareWindow(benchmark::State& state)
     state.counters["game_MB"] = median(1, &Start::residentKb) / 1024;
     state.counters["bare_MB"] = median(0, &Start::residentKb) / 1024;
     state.counters["memory_ratio"] = median(1, &Start::residentKb) / median(0, &Start::residentKb);
+    state.counters["text_ms"] = median(2, &Start::openMs);
+    state.counters["text_MB"] = median(2, &Start::residentKb) / 1024;
     state.SetLabel(std::to_string(starts[1].size()) + " starts of each");
 }
 
