@@ -10,6 +10,7 @@ DesktopWarmUp::DesktopWarmUp()
 {
     thread_.reset(QThread::create([this] {
         FcInit();
+        configurationRead_.release();
         next_.acquire();
         if (applicationExists_) {
             // Where no session bus runs, the first connection tries to start one, a fork
@@ -35,6 +36,14 @@ void DesktopWarmUp::ApplicationCreated()
     applicationExists_ = true;
     released_ = true;
     next_.release();
+}
+
+void DesktopWarmUp::WaitForFontConfiguration()
+{
+    if (!configurationWaited_) {
+        configurationRead_.acquire();
+        configurationWaited_ = true;
+    }
 }
 
 void DesktopWarmUp::Wait()

@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 
+    warmUp.WaitForFontConfiguration();
     TableWindow table; // its creation sets up the table and the start state
     table.SetHelpViewer(&help);
     // Qt ends the program on its last window closed only when that window was on view; the
