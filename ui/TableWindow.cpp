@@ -32,6 +32,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 using namespace TableWidgets;
@@ -40,6 +42,15 @@ using namespace TableWidgets;
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A caption longer than its place beside its amount's box, as a translated one may be, moves
+// to the left, into the room between the deck and the box; the English ones stay where they
+// are, four pixels or more before the box.
+void KeepBefore(const QLabel* amount, QLabel* caption)
+{
+    const int gap = 4;
+    caption->move(std::min(caption->x(), amount->x() - gap - caption->width()), caption->y());
 }
 
 } // namespace
@@ -124,8 +135,10 @@ void TableWindow::CreateControls()
                                   PictureSet::WindowPicture("BAR_ACTIVE"));
     activeBarPicture_->hide();
 
-    MakeLabel(this, "Label11", tr("Payout:"), {106, 151}, {}, White, false, leftCentre);
-    MakeLabel(this, "Label12", tr("Cash:"), {114, 179}, {}, White, false, leftCentre);
+    KeepBefore(payout_, MakeLabel(this, "Label11", tr("Payout:"), {106, 151}, {}, White, false,
+                                  leftCentre));
+    KeepBefore(cash_, MakeLabel(this, "Label12", tr("Cash:"), {114, 179}, {}, White, false,
+                                leftCentre));
     title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::WindowTitle, {34, 15}, {},
                        Yellow, true, leftCentre);
     title_->setToolTip(tr("Move"));
