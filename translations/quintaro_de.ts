@@ -410,6 +410,10 @@ Gesucht wurde in:
         <source>&quot;%1&quot; is not on this page.</source>
         <translation>„%1“ steht nicht auf dieser Seite.</translation>
     </message>
+    <message>
+        <source>Quintaro Help</source>
+        <translation>Quintaro-Hilfe (englisch)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTitles</name>

@@ -410,6 +410,10 @@ Il a été cherché dans :
         <source>&quot;%1&quot; is not on this page.</source>
         <translation>« %1 » ne figure pas sur cette page.</translation>
     </message>
+    <message>
+        <source>Quintaro Help</source>
+        <translation>Aide de Quintaro (en anglais)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTitles</name>
