@@ -720,6 +720,10 @@ Gesucht wurde in:
         <source>Reset the lifetime statistics of %1?<byte value="xd"/><byte value="xd"/>The figures of all your play of %1 so far start again from zero; those of the other games stay.</source>
         <translation>Die Gesamtstatistik von %1 zurücksetzen?<byte value="xd"/><byte value="xd"/>Die Zahlen Ihres ganzen bisherigen Spiels von %1 beginnen wieder bei null; die der anderen Spiele bleiben.</translation>
     </message>
+    <message>
+        <source>%1 Statistics - %2</source>
+        <translation>Statistik für %1 - %2</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessibility</name>

@@ -380,11 +380,11 @@ Il a été cherché dans :
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Précédent</translation>
+        <translation>&amp;Retour</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>A&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -392,19 +392,19 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Chercher :</translation>
     </message>
     <message>
         <source>Search this page</source>
-        <translation>Rechercher dans cette page</translation>
+        <translation>Dans cette page</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Suivante</translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Précédente</translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not on this page.</source>
@@ -719,6 +719,10 @@ Il a été cherché dans :
     <message>
         <source>Reset the lifetime statistics of %1?<byte value="xd"/><byte value="xd"/>The figures of all your play of %1 so far start again from zero; those of the other games stay.</source>
         <translation>Remettre à zéro les statistiques globales de %1 ?<byte value="xd"/><byte value="xd"/>Les chiffres de toutes vos parties de %1 jusqu&apos;ici repartent de zéro ; ceux des autres jeux restent.</translation>
+    </message>
+    <message>
+        <source>%1 Statistics - %2</source>
+        <translation>Statistiques de %1 - %2</translation>
     </message>
 </context>
 <context>

@@ -147,8 +147,9 @@ void StatisticsWindow::ShowGame(const GameVariant& game, Strategy::AnalysisTable
 {
     game_ = &game;
     tables_ = &tables;
-    const QString title = tr("Statistics - %1").arg(ProgramTitles::ApplicationTitle);
-    setWindowTitle(game.classic ? title : NameOf(game) + QLatin1Char(' ') + title);
+    const QString program = ProgramTitles::ApplicationTitle;
+    setWindowTitle(game.classic ? tr("Statistics - %1").arg(program)
+                                : tr("%1 Statistics - %2").arg(NameOf(game), program));
     figures_->ShowGame(game.payTable, session_().Figures(), lifetime_());
     chart_->ShowAnew(session_().History());
     FitTable(game.payTable);
