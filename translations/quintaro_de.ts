@@ -265,6 +265,14 @@
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps no cards: %2 per $1.<byte value="xd"/>This hold gives away %3 at your %4 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
         <translation>Ihre gehaltenen Karten sind %1 je $1 wert.<byte value="xd"/>Am besten halten Sie keine Karte: %2 je $1.<byte value="xd"/>So verschenken Sie %3 bei Ihrem Einsatz von %4.<byte value="xd"/><byte value="xd"/>Trotzdem tauschen?</translation>
     </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>„%1“ ist keine gültige ganze Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>HandNames</name>

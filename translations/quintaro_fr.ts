@@ -187,7 +187,7 @@
     <name>GameTexts</name>
     <message>
         <source>Bet: %1</source>
-        <translation>Mise : %1</translation>
+        <translation>Mise&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sorry... but you don&apos;t have %1.<byte value="xd"/><byte value="xd"/>Change your bet, then try again.</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>Current Payout: %1<byte value="xd"/><byte value="xd"/>Would you like to double it?</source>
-        <translation>Gain actuel : %1<byte value="xd"/><byte value="xd"/>Voulez-vous jouer double ou rien ?</translation>
+        <translation>Gain actuel&#xa0;: %1<byte value="xd"/><byte value="xd"/>Voulez-vous jouer double ou rien&#xa0;?</translation>
     </message>
     <message>
         <source>Hint: keep %1, expected return %2 per $1</source>
-        <translation>Conseil : garder %1, espérance %2 par $1</translation>
+        <translation>Conseil&#xa0;: garder %1, espérance %2 par $1</translation>
     </message>
     <message>
         <source>1 card</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps %2: %3 per $1.<byte value="xd"/>This hold gives away %4 at your %5 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>La meilleure garde conserve %2 : %3 par $1.<byte value="xd"/>Cette garde vous coûte %4 à votre mise de %5.<byte value="xd"/><byte value="xd"/>Tirer quand même ?</translation>
+        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>La meilleure garde conserve %2&#xa0;: %3 par $1.<byte value="xd"/>Cette garde vous coûte %4 à votre mise de %5.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Click on the deck to deal.</source>
@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Sorry... but you don&apos;t have any money left.<byte value="xd"/>Thank you for coming out.<byte value="xd"/><byte value="xd"/>Do you want to start a new game?</source>
-        <translation>Désolé... mais vous n&apos;avez plus d&apos;argent.<byte value="xd"/>Merci de votre visite.<byte value="xd"/><byte value="xd"/>Voulez-vous commencer une nouvelle partie ?</translation>
+        <translation>Désolé... mais vous n&apos;avez plus d&apos;argent.<byte value="xd"/>Merci de votre visite.<byte value="xd"/><byte value="xd"/>Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Sorry... You Lost!</source>
-        <translation>Désolé... Vous avez perdu !</translation>
+        <translation>Désolé... Vous avez perdu&#xa0;!</translation>
     </message>
     <message>
         <source>First Card</source>
@@ -259,11 +259,19 @@
     </message>
     <message>
         <source>Hint: keep no cards, expected return %1 per $1</source>
-        <translation>Conseil : tout jeter, espérance %1 par $1</translation>
+        <translation>Conseil&#xa0;: tout jeter, espérance %1 par $1</translation>
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps no cards: %2 per $1.<byte value="xd"/>This hold gives away %3 at your %4 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>Le mieux est de tout jeter : %2 par $1.<byte value="xd"/>Cette garde vous coûte %3 à votre mise de %4.<byte value="xd"/><byte value="xd"/>Tirer quand même ?</translation>
+        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>Le mieux est de tout jeter&#xa0;: %2 par $1.<byte value="xd"/>Cette garde vous coûte %3 à votre mise de %4.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
     </message>
 </context>
 <context>
@@ -356,15 +364,15 @@
 
 It was looked for in:
 %2</source>
-        <translation>Impossible de trouver le fichier d&apos;aide « %1 ».
+        <translation>Impossible de trouver le fichier d&apos;aide «&#xa0;%1&#xa0;».
 
-Il a été cherché dans :
+Il a été cherché dans&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>Cannot open the help file &quot;%1&quot;:
 %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 » :
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -392,7 +400,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Find:</source>
-        <translation>Chercher :</translation>
+        <translation>Chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search this page</source>
@@ -408,7 +416,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>&quot;%1&quot; is not on this page.</source>
-        <translation>« %1 » ne figure pas sur cette page.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne figure pas sur cette page.</translation>
     </message>
     <message>
         <source>Quintaro Help</source>
@@ -529,7 +537,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Cash after each of %1: first %2, last %3, highest %4, lowest %5. Value given away so far: $%6.</source>
-        <translation>Crédit après chacune de %1 : premier %2, dernier %3, plus haut %4, plus bas %5. Valeur perdue jusqu&apos;ici : $%6.</translation>
+        <translation>Crédit après chacune de %1&#xa0;: premier %2, dernier %3, plus haut %4, plus bas %5. Valeur perdue jusqu&apos;ici&#xa0;: $%6.</translation>
     </message>
     <message>
         <source>1 hand</source>
@@ -548,15 +556,15 @@ Il a été cherché dans :
     </message>
     <message>
         <source>The lifetime figures are not being saved: the statistics file cannot be written in %1.</source>
-        <translation>Les chiffres globaux ne sont pas enregistrés : le fichier de statistiques ne peut pas être écrit dans %1.</translation>
+        <translation>Les chiffres globaux ne sont pas enregistrés&#xa0;: le fichier de statistiques ne peut pas être écrit dans %1.</translation>
     </message>
     <message>
         <source>The lifetime figures are not being kept: the statistics file was written by a later version of Quintaro.</source>
-        <translation>Les chiffres globaux ne sont pas tenus : le fichier de statistiques a été écrit par une version plus récente de Quintaro.</translation>
+        <translation>Les chiffres globaux ne sont pas tenus&#xa0;: le fichier de statistiques a été écrit par une version plus récente de Quintaro.</translation>
     </message>
     <message>
         <source>The lifetime figures are not being kept: the statistics file cannot be read.</source>
-        <translation>Les chiffres globaux ne sont pas tenus : le fichier de statistiques est illisible.</translation>
+        <translation>Les chiffres globaux ne sont pas tenus&#xa0;: le fichier de statistiques est illisible.</translation>
     </message>
     <message>
         <source>Damaged statistics kept as %1.</source>
@@ -564,7 +572,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Statistics file unreadable; figures not kept.</source>
-        <translation>Statistiques illisibles ; chiffres non tenus.</translation>
+        <translation>Statistiques illisibles&#xa0;; chiffres non tenus.</translation>
     </message>
     <message>
         <source>The statistics cannot be saved in %1.</source>
@@ -655,7 +663,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Costliest hold&apos;s deal</source>
-        <translation>Garde la plus chère : donne</translation>
+        <translation>Garde la plus chère&#xa0;: donne</translation>
     </message>
     <message>
         <source>   kept</source>
@@ -663,7 +671,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Costliest hold: kept</source>
-        <translation>Garde la plus chère : gardé</translation>
+        <translation>Garde la plus chère&#xa0;: gardé</translation>
     </message>
     <message>
         <source>   best hold</source>
@@ -671,7 +679,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Costliest hold: best hold</source>
-        <translation>Garde la plus chère : meilleure garde</translation>
+        <translation>Garde la plus chère&#xa0;: meilleure garde</translation>
     </message>
     <message>
         <source>   cost</source>
@@ -679,7 +687,7 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Costliest hold: cost</source>
-        <translation>Garde la plus chère : coût</translation>
+        <translation>Garde la plus chère&#xa0;: coût</translation>
     </message>
     <message>
         <source>Biggest payout</source>
@@ -714,11 +722,11 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Reset the lifetime statistics?<byte value="xd"/><byte value="xd"/>The figures of all your play so far start again from zero.</source>
-        <translation>Remettre à zéro les statistiques globales ?<byte value="xd"/><byte value="xd"/>Les chiffres de toutes vos parties jusqu&apos;ici repartent de zéro.</translation>
+        <translation>Remettre à zéro les statistiques globales&#xa0;?<byte value="xd"/><byte value="xd"/>Les chiffres de toutes vos parties jusqu&apos;ici repartent de zéro.</translation>
     </message>
     <message>
         <source>Reset the lifetime statistics of %1?<byte value="xd"/><byte value="xd"/>The figures of all your play of %1 so far start again from zero; those of the other games stay.</source>
-        <translation>Remettre à zéro les statistiques globales de %1 ?<byte value="xd"/><byte value="xd"/>Les chiffres de toutes vos parties de %1 jusqu&apos;ici repartent de zéro ; ceux des autres jeux restent.</translation>
+        <translation>Remettre à zéro les statistiques globales de %1&#xa0;?<byte value="xd"/><byte value="xd"/>Les chiffres de toutes vos parties de %1 jusqu&apos;ici repartent de zéro&#xa0;; ceux des autres jeux restent.</translation>
     </message>
     <message>
         <source>%1 Statistics - %2</source>
@@ -756,7 +764,7 @@ Il a été cherché dans :
     <name>TableController</name>
     <message>
         <source>Saved bet %1 not offered: the bet is %2.</source>
-        <translation>Mise sauvegardée %1 non proposée : mise de %2.</translation>
+        <translation>Mise sauvegardée %1 non proposée&#xa0;: mise de %2.</translation>
     </message>
 </context>
 <context>
@@ -787,11 +795,11 @@ Il a été cherché dans :
     </message>
     <message>
         <source>Payout:</source>
-        <translation>Gain :</translation>
+        <translation>Gain&#xa0;:</translation>
     </message>
     <message>
         <source>Cash:</source>
-        <translation>Crédit :</translation>
+        <translation>Crédit&#xa0;:</translation>
     </message>
     <message>
         <source>Deck</source>

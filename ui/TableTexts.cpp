@@ -11,7 +11,8 @@
 namespace {
 
 // The texts pieced together with amounts or cards, in the English of the code that makes
-// them (game/GameEngine.cpp, TrainerQuestion.cpp, BestHoldHint.cpp), with %1, %2 ... where
+// them (game/GameEngine.cpp, TrainerQuestion.cpp, BestHoldHint.cpp, and the saved game's
+// errors in platform/IniFile.cpp and StrToInt.cpp), with %1, %2 ... where
 // the pieces go, those for a hold of no cards before the others, since a language may say
 // them in a sentence of its own. A piece that is itself one of these ("2 cards") is
 // translated in turn.
@@ -31,6 +32,8 @@ constexpr const char* Patterns[] = {
     QT_TRANSLATE_NOOP("GameTexts",
                       "Your hold is worth %1 per $1.\rThe best hold keeps %2: %3 per $1.\r"
                       "This hold gives away %4 at your %5 stake.\r\rDraw anyway?"),
+    QT_TRANSLATE_NOOP("GameTexts", "Unable to write to %1."),
+    QT_TRANSLATE_NOOP("GameTexts", "'%1' is not a valid integer value."),
 };
 
 // ProgramTitles' texts that the player reads, marked here for lupdate, which does not read

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-// A text the engine or the session hands to the TableView. A text with amounts or cards in
+// A text the engine or the session hands to the TableView, or the text of a saved game's
+// error box (ErrorBoxText). A text with amounts or cards in
 // it is translated as its pattern ("Bet: %1"), with the amounts and cards kept as they
 // came; a text the window does not know is shown as it is.
 QString TranslatedTableText(const std::string& text);

@@ -12,6 +12,7 @@
 #include "MessageDialogs.h"
 #include "PayRowBand.h"
 #include "PictureSet.h"
+#include "PlatformError.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
 #include "StatisticsWindow.h"
@@ -191,7 +192,9 @@ void TableWindow::ConnectController()
     connect(game, &TableController::NoticeRaised, statusLine_, &StatusLine::ShowNotice);
     connect(game, &TableController::NewHandDealing, statusLine_, &StatusLine::ReleaseNotice);
     connect(game, &TableController::CommandFailed, this,
-            [this](const PlatformError& error) { ShowErrorBox(this, error); });
+            [this](const PlatformError& error) {
+                ShowErrorBox(this, TranslatedTableText(ErrorBoxText(error)));
+            });
     connect(game, &TableController::GameChanged, this, &TableWindow::ShowGame);
     connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
 }

@@ -9,9 +9,11 @@
 #include "Money.h"
 #include "PayRowBand.h"
 #include "PayRowLabel.h"
+#include "PlatformError.h"
 #include "StatisticsStore.h"
 #include "StatisticsTableModel.h"
 #include "StatisticsWindow.h"
+#include "StrToInt.h"
 #include "TableController.h"
 #include "TableTexts.h"
 #include "TableWindow.h"
@@ -49,7 +51,8 @@ std::string WidestTrainerQuestion(int bestHeld)
     return TrainerQuestion({Hold(0, 1), Hold(bestHeld, 800)}, state);
 }
 
-// Every text the engine and the session send through the TableView, with amounts in them.
+// Every text the engine and the session send through the TableView, with amounts in them,
+// and the saved game's errors.
 std::vector<std::string> EngineTexts()
 {
     std::vector<std::string> texts = {
@@ -63,6 +66,13 @@ std::vector<std::string> EngineTexts()
     texts.push_back(GameTexts::DoubleUpHints[0]);
     for (int held = 0; held <= HandSize; ++held)
         texts.push_back(HintText(Hold(held, 800)));
+    // The saved game's error boxes.
+    try {
+        StrToInt("12x");
+    } catch (const PlatformError& error) {
+        texts.push_back(ErrorBoxText(error));
+    }
+    texts.push_back(ErrorBoxText(PlatformError("Unable to write to /home/player/Quintaro.ini")));
     return texts;
 }
 
