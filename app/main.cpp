@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DesktopWarmUp.h"
 #include "HelpViewer.h"
+#include "PlayerLanguage.h"
 #include "TableWindow.h"
 #include "ProgramTitles.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("io.github.quintaro.Quintaro");
     // The caption of every box the game shows and the program's name in the task bar.
     QApplication::setApplicationDisplayName(ProgramTitles::ApplicationTitle);
+    InstallPlayerLanguage(application);
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 

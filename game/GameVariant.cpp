@@ -1,5 +1,7 @@
 #include "GameVariant.h"
 
+#include "TranslatableText.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -38,28 +40,28 @@ const std::array<GameVariant, 8>& Variants()
 {
     using enum HandKind;
     static const std::array<GameVariant, 8> variants{{
-        {"quintaro", "Quintaro", PayTable::Classic(), true},
-        {"jacks-9-6", "Jacks or Better 9/6", JacksTable(9, 6)},
-        {"jacks-8-5", "Jacks or Better 8/5", JacksTable(8, 5)},
-        {"bonus-8-5", "Bonus Poker 8/5",
+        {"quintaro", TRANSLATABLE("GameNames", "Quintaro"), PayTable::Classic(), true},
+        {"jacks-9-6", TRANSLATABLE("GameNames", "Jacks or Better 9/6"), JacksTable(9, 6)},
+        {"jacks-8-5", TRANSLATABLE("GameNames", "Jacks or Better 8/5"), JacksTable(8, 5)},
+        {"bonus-8-5", TRANSLATABLE("GameNames", "Bonus Poker 8/5"),
          Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAces, 80}, {FourLow, 40},
                  {FourHigh, 25}, {FullHouse, 8}, {Flush, 5}, {Straight, 4},
                  {ThreeOfAKind, 3}, {TwoPair, 2}, {JacksOrBetter, 1}})},
-        {"double-bonus-10-7", "Double Bonus 10/7",
+        {"double-bonus-10-7", TRANSLATABLE("GameNames", "Double Bonus 10/7"),
          Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAces, 160}, {FourLow, 80},
                  {FourHigh, 50}, {FullHouse, 10}, {Flush, 7}, {Straight, 5},
                  {ThreeOfAKind, 3}, {TwoPair, 1}, {JacksOrBetter, 1}})},
-        {"double-double-bonus-9-6", "Double Double Bonus 9/6",
+        {"double-double-bonus-9-6", TRANSLATABLE("GameNames", "Double Double Bonus 9/6"),
          Casino({{RoyalFlush, 800}, {StraightFlush, 50}, {FourAcesWithLowKicker, 400},
                  {FourLowWithLowKicker, 160}, {FourAces, 160}, {FourLow, 80},
                  {FourHigh, 50}, {FullHouse, 9}, {Flush, 6}, {Straight, 4},
                  {ThreeOfAKind, 3}, {TwoPair, 1}, {JacksOrBetter, 1}})},
-        {"deuces-wild", "Deuces Wild",
+        {"deuces-wild", TRANSLATABLE("GameNames", "Deuces Wild"),
          Casino({{RoyalFlush, 800}, {FourDeuces, 200}, {WildRoyalFlush, 25},
                  {FiveOfAKind, 15}, {StraightFlush, 9}, {FourOfAKind, 5}, {FullHouse, 3},
                  {Flush, 2}, {Straight, 2}, {ThreeOfAKind, 1}},
                 WildCards::Deuces)},
-        {"joker-poker", "Joker Poker",
+        {"joker-poker", TRANSLATABLE("GameNames", "Joker Poker"),
          Casino({{RoyalFlush, 800}, {FiveOfAKind, 200}, {WildRoyalFlush, 100},
                  {StraightFlush, 50}, {FourOfAKind, 20}, {FullHouse, 7}, {Flush, 5},
                  {Straight, 3}, {ThreeOfAKind, 2}, {TwoPair, 1}, {KingsOrBetter, 1}},

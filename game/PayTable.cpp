@@ -1,6 +1,7 @@
 #include "PayTable.h"
 
 #include "CardCode.h"
+#include "TranslatableText.h"
 
 #include <algorithm>
 #include <cassert>
@@ -41,7 +42,7 @@ PayTable PayTable::AtStake(std::int32_t stake) const
 std::string_view PayTable::RowName(int category) const
 {
     assert(category >= 0 && category < categories);
-    return category == 0 ? std::string_view("No win")
+    return category == 0 ? std::string_view(TRANSLATABLE("HandNames", "No win"))
                          : HandKindName(kind[std::size_t(category)], wild);
 }
 

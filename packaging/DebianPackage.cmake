@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # without which no window opens, at run time, so those packages are named here: X11's, and
 # Wayland's for the Wayland sessions that GNOME and KDE start by default; and the font
 # that the window's layout is measured with (a wider fallback font would cut the pay
-# table's rows off).
+# table's rows off); and Qt's own translations, for the standard buttons of the boxes
+# in German and French.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-wayland, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

@@ -7,8 +7,13 @@
 
 void ShowErrorBox(QWidget* owner, const PlatformError& error)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, owner);
+    ShowErrorBox(owner, QString::fromStdString(ErrorBoxText(error)));
+}
+
+void ShowErrorBox(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, owner);
     // The text may quote a value read from a file: shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

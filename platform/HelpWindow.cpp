@@ -88,7 +88,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? tr("Help") : title);
+        // A title with a translation says that the document is in English.
+        setWindowTitle(title.isEmpty() ? tr("Help") : tr(title.toUtf8().constData()));
     });
     // Made now, so that the first "not on this page" does not shrink the page.
     statusBar();

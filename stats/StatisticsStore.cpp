@@ -17,7 +17,7 @@ QString LockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 // The notices are short enough for the table's status line.
 StatisticsNotice LaterVersionNotice()
 {
-    return {QStringLiteral("Statistics were written by a later version of Quintaro."), {}};
+    return {StatisticsStore::tr("Statistics were written by a later version of Quintaro."), {}};
 }
 
 } // namespace
@@ -90,14 +90,14 @@ QString StatisticsStore::WhyNotKept() const
     switch (state_) {
     case State::Kept: break;
     case State::NotSaved:
-        return QStringLiteral("The lifetime figures are not being saved: the statistics file "
-                              "cannot be written in %1.").arg(QFileInfo(Path()).absolutePath());
+        return tr("The lifetime figures are not being saved: the statistics file cannot be "
+                  "written in %1.").arg(QFileInfo(Path()).absolutePath());
     case State::LaterVersion:
-        return QStringLiteral("The lifetime figures are not being kept: the statistics file was "
-                              "written by a later version of Quintaro.");
+        return tr("The lifetime figures are not being kept: the statistics file was written by "
+                  "a later version of Quintaro.");
     case State::Unreadable:
-        return QStringLiteral("The lifetime figures are not being kept: the statistics file "
-                              "cannot be read.");
+        return tr("The lifetime figures are not being kept: the statistics file cannot be "
+                  "read.");
     }
     return {};
 }
@@ -175,7 +175,7 @@ bool StatisticsStore::SetAside()
     const QString name = file_.SetAside();
     if (name.isEmpty())
         return false;
-    notice_ = StatisticsNotice{QStringLiteral("Damaged statistics kept as %1.").arg(name), name};
+    notice_ = StatisticsNotice{tr("Damaged statistics kept as %1.").arg(name), name};
     return true;
 }
 
@@ -183,7 +183,7 @@ void StatisticsStore::CannotSetAside()
 {
     // Never written over: the player may still want what it holds.
     state_ = State::Unreadable;
-    notice_ = StatisticsNotice{QStringLiteral("Statistics file unreadable; figures not kept."), {}};
+    notice_ = StatisticsNotice{tr("Statistics file unreadable; figures not kept."), {}};
 }
 
 void StatisticsStore::SayNotSaved()
@@ -194,5 +194,5 @@ void StatisticsStore::SayNotSaved()
     notSavedSaid_ = true;
     const QString directory = QFileInfo(Path()).absolutePath();
     notice_ = StatisticsNotice{
-        QStringLiteral("The statistics cannot be saved in %1.").arg(directory), directory};
+        tr("The statistics cannot be saved in %1.").arg(directory), directory};
 }

@@ -10,6 +10,7 @@
 
 #include "StatisticsFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,9 @@ struct StatisticsNotice {
 };
 
 class StatisticsStore {
+    // Its notices and reasons are in the player's language.
+    Q_DECLARE_TR_FUNCTIONS(StatisticsStore)
+
 public:
     // The file at `path`; an empty path keeps nothing (no data directory).
     explicit StatisticsStore(QString path);

@@ -5,6 +5,7 @@
 #include "OfferedStakes.h"
 #include "ProgramTitles.h"
 #include "Stakes.h"
+#include "TableTexts.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -21,22 +22,22 @@ struct DeckItemInfo {
 
 // Menu order; the second column begins at "&9 - Rhombus".
 constexpr DeckItemInfo DeckItemInfos[GameMenus::DeckItemCount] = {
-    {"MnuBeach1", "&1 - Beach", CardBack::Beach},
-    {"MnuCastle1", "&2 - Castle", CardBack::Castle},
-    {"MnuFishes1", "&3 - Fishes1", CardBack::Fishes1},
-    {"MnuFishes2", "&4 - Fishes2", CardBack::Fishes2},
-    {"MnuHand1", "&5 - Hand", CardBack::Hand},
-    {"MnuLeaves1", "&6 - Leaves1", CardBack::Leaves1},
-    {"MnuLeaves2", "&7 - Leaves2", CardBack::Leaves2},
-    {"MnuMusic1", "&8 - Music", CardBack::Music},
-    {"MnuRhombus1", "&9 - Rhombus", CardBack::Rhombus},
-    {"MnuDefault1", "&0 - Default", CardBack::Default},
-    {"MnuRobot1", "&A - Robot", CardBack::Robot},
-    {"MnuRoses1", "&B - Roses", CardBack::Roses},
-    {"MnuShell1", "&C - Shell", CardBack::Shell},
-    {"MnuStandard1", "&D - Standard1", CardBack::Standard1},
-    {"MnuStandard2", "&E - Standard2", CardBack::Standard2},
-    {"MnuStandard3", "&F - Standard3", CardBack::Standard3},
+    {"MnuBeach1", QT_TRANSLATE_NOOP("GameMenus", "&1 - Beach"), CardBack::Beach},
+    {"MnuCastle1", QT_TRANSLATE_NOOP("GameMenus", "&2 - Castle"), CardBack::Castle},
+    {"MnuFishes1", QT_TRANSLATE_NOOP("GameMenus", "&3 - Fishes1"), CardBack::Fishes1},
+    {"MnuFishes2", QT_TRANSLATE_NOOP("GameMenus", "&4 - Fishes2"), CardBack::Fishes2},
+    {"MnuHand1", QT_TRANSLATE_NOOP("GameMenus", "&5 - Hand"), CardBack::Hand},
+    {"MnuLeaves1", QT_TRANSLATE_NOOP("GameMenus", "&6 - Leaves1"), CardBack::Leaves1},
+    {"MnuLeaves2", QT_TRANSLATE_NOOP("GameMenus", "&7 - Leaves2"), CardBack::Leaves2},
+    {"MnuMusic1", QT_TRANSLATE_NOOP("GameMenus", "&8 - Music"), CardBack::Music},
+    {"MnuRhombus1", QT_TRANSLATE_NOOP("GameMenus", "&9 - Rhombus"), CardBack::Rhombus},
+    {"MnuDefault1", QT_TRANSLATE_NOOP("GameMenus", "&0 - Default"), CardBack::Default},
+    {"MnuRobot1", QT_TRANSLATE_NOOP("GameMenus", "&A - Robot"), CardBack::Robot},
+    {"MnuRoses1", QT_TRANSLATE_NOOP("GameMenus", "&B - Roses"), CardBack::Roses},
+    {"MnuShell1", QT_TRANSLATE_NOOP("GameMenus", "&C - Shell"), CardBack::Shell},
+    {"MnuStandard1", QT_TRANSLATE_NOOP("GameMenus", "&D - Standard1"), CardBack::Standard1},
+    {"MnuStandard2", QT_TRANSLATE_NOOP("GameMenus", "&E - Standard2"), CardBack::Standard2},
+    {"MnuStandard3", QT_TRANSLATE_NOOP("GameMenus", "&F - Standard3"), CardBack::Standard3},
 };
 constexpr int RowsPerColumn = 8;
 
@@ -51,9 +52,9 @@ int MostCoins()
     return most;
 }
 
-QAction* AddCommand(QMenu* menu, const char* name, const char* caption, const char* hint)
+QAction* AddCommand(QMenu* menu, const char* name, const QString& caption, const QString& hint)
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setStatusTip(hint); // kept with the item, shown nowhere
     return action;
@@ -70,21 +71,21 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
 {
     optionMenu = new QMenu(owner);
     optionMenu->setObjectName("OptMenu1");
-    newGame = AddCommand(optionMenu, "New1", "&New", "New Game");
+    newGame = AddCommand(optionMenu, "New1", tr("&New"), tr("New Game"));
     AddSeparator(optionMenu, "Separatore3");
-    restoreGame = AddCommand(optionMenu, "Open1", "&Restore Game... ", "Load Old Game");
-    backupGame = AddCommand(optionMenu, "SaveGame1", "&Backup Game", "Save Game");
+    restoreGame = AddCommand(optionMenu, "Open1", tr("&Restore Game... "), tr("Load Old Game"));
+    backupGame = AddCommand(optionMenu, "SaveGame1", tr("&Backup Game"), tr("Save Game"));
     AddSeparator(optionMenu, "Separatore2");
 
-    deckPictureMenu = new QMenu("&Deck Picture", optionMenu);
+    deckPictureMenu = new QMenu(tr("&Deck Picture"), optionMenu);
     deckPictureMenu->setObjectName("DeckPictureMenu");
     deckPictureItem = optionMenu->addMenu(deckPictureMenu);
     deckPictureItem->setObjectName("DeckPicture1");
-    deckPictureItem->setStatusTip("Change Deck Back Picture");
+    deckPictureItem->setStatusTip(tr("Change Deck Back Picture"));
     deckGroup_ = new QActionGroup(this);
     QList<QAction*> columnItems;
     for (int i = 0; i < DeckItemCount; ++i) {
-        auto* item = new QAction(QString::fromUtf8(DeckItemInfos[i].caption), this);
+        auto* item = new QAction(tr(DeckItemInfos[i].caption), this);
         item->setObjectName(DeckItemInfos[i].name);
         item->setCheckable(true);
         item->setData(static_cast<int>(DeckItemInfos[i].deck));
@@ -96,15 +97,15 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     deckColumns = new ColumnMenuAction(columnItems, RowsPerColumn, deckPictureMenu);
     deckPictureMenu->addAction(deckColumns);
 
-    gameMenu = new QMenu("&Game", optionMenu);
+    gameMenu = new QMenu(tr("&Game"), optionMenu);
     gameMenu->setObjectName("GameMenu");
     gameMenuItem = optionMenu->addMenu(gameMenu);
     gameMenuItem->setObjectName("Game1");
-    gameMenuItem->setStatusTip("Choose the game dealt");
+    gameMenuItem->setStatusTip(tr("Choose the game dealt"));
     gameGroup_ = new QActionGroup(this);
     const auto games = GameVariants();
     for (std::size_t i = 0; i < games.size(); ++i) {
-        QAction* item = gameMenu->addAction(QString::fromUtf8(games[i].name));
+        QAction* item = gameMenu->addAction(TranslatedGameName(games[i].name));
         item->setObjectName(QString("GameMnu_%1").arg(QString::fromUtf8(games[i].id)));
         item->setCheckable(true);
         item->setData(int(i));
@@ -113,21 +114,23 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     }
     gameItems.front()->setChecked(true);
 
-    helpMenu = new QMenu("&Help", optionMenu);
+    helpMenu = new QMenu(tr("&Help"), optionMenu);
     helpMenu->setObjectName("HelpMenu");
     helpMenuItem = optionMenu->addMenu(helpMenu);
     helpMenuItem->setObjectName("Bet2");
-    helpMenuItem->setStatusTip("Help Menu");
-    helpContents = AddCommand(helpMenu, "Rules1", "&Contents", "Contents");
+    helpMenuItem->setStatusTip(tr("Help Menu"));
+    helpContents = AddCommand(helpMenu, "Rules1", tr("&Contents"), tr("Contents"));
     AddSeparator(helpMenu, "None1");
-    about = AddCommand(helpMenu, "About1", "&About...", ProgramTitles::AboutHint);
-    trainer = AddCommand(optionMenu, "Trainer1", "&Trainer",
-                          "Question a hold worth less than the best before the draw");
+    about = AddCommand(helpMenu, "About1", tr("&About..."),
+                       TranslatedProgramText(ProgramTitles::AboutHint));
+    trainer = AddCommand(optionMenu, "Trainer1", tr("&Trainer"),
+                         tr("Question a hold worth less than the best before the draw"));
     trainer->setCheckable(true);
-    statistics = AddCommand(optionMenu, "Statistics1", "&Statistics...",
-                             "This session's and all your play's figures");
+    statistics = AddCommand(optionMenu, "Statistics1", tr("&Statistics..."),
+                            tr("This session's and all your play's figures"));
     AddSeparator(optionMenu, "Separatore1");
-    exitGame = AddCommand(optionMenu, "Exit1", "E&xit", ProgramTitles::ExitHint);
+    exitGame = AddCommand(optionMenu, "Exit1", tr("E&xit"),
+                          TranslatedProgramText(ProgramTitles::ExitHint));
 
     stakeMenu = new QMenu(owner);
     stakeMenu->setObjectName("BetMenu1");

@@ -2,6 +2,7 @@
 
 #include "PayRowLabel.h"
 #include "PayRows.h"
+#include "TableTexts.h"
 #include "TableWidgets.h"
 
 #include <algorithm>
@@ -21,9 +22,11 @@ constexpr int RowFontPixels = 11;
 PayRowBand::PayRowBand(QWidget* table)
     : QObject(table), table_(table), game_(&GameVariants().front())
 {
+    const PayTable classic = PayTable::Classic();
     for (int row = 9; row >= 1; --row)
         classicRows_[row] = MakeLabel(table, QString("Label%1").arg(row),
-                                      PayRowCaptions[std::size_t(row - 1)],
+                                      PayRowCaption(classic.RowName(row),
+                                                    classic.multiplier[std::size_t(row)]),
                                       {245, ClassicRowTops[row - 1]}, {140, 13}, Silver, true,
                                       Qt::AlignRight | Qt::AlignTop);
 }
@@ -55,8 +58,7 @@ void PayRowBand::ShowStake(int stake)
     const PayTable& table = game_->payTable;
     for (int row = 1; row <= table.Rows(); ++row) {
         const std::string_view hand = table.RowName(row);
-        casinoRows_[row]->SetRow(QString::fromUtf8(hand.data(), qsizetype(hand.size())),
-                                 table.MultiplierAt(row, stake));
+        casinoRows_[row]->SetRow(TranslatedHandName(hand), table.MultiplierAt(row, stake));
     }
 }
 

@@ -9,16 +9,6 @@
 
 #include <array>
 
-// The captions of rows 1 to 9 under the game's pay table, row 1 first:
-// "Royal flush - 500 : 1".
-inline const std::array<QString, 9> PayRowCaptions = [] {
-    std::array<QString, 9> captions;
-    for (int row = 1; row <= int(captions.size()); ++row)
-        captions[std::size_t(row - 1)] =
-            QString::fromStdString(PayTable::Classic().Caption(row));
-    return captions;
-}();
-
 // A final hand's name alone, "Royal flush"; category 0 is a hand that pays nothing.
 inline QString FinalHandName(int category)
 {

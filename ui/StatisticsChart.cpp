@@ -17,7 +17,7 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, paren
     // Before anything that a screen reader hears of: the first question makes the interface.
     InstallAccessibleInterface<StatisticsChart, ChartAccessible>();
     setObjectName("StatisticsChart");
-    setAccessibleName("Chart of the cash and the value given away after each hand");
+    setAccessibleName(tr("Chart of the cash and the value given away after each hand"));
     // Reached with Tab, and shown to have the focus, as the window's other parts are.
     setFocusPolicy(Qt::StrongFocus);
     setStyleSheet("#StatisticsChart { border: 2px solid transparent; }"
@@ -27,13 +27,13 @@ StatisticsChart::StatisticsChart(QWidget* parent) : QChartView(new QChart, paren
     chart->setMargins({4, 4, 4, 4});
     chart->legend()->setAlignment(Qt::AlignBottom);
     cashLine_ = new QLineSeries(chart);
-    cashLine_->setName("Cash");
+    cashLine_->setName(tr("Cash"));
     givenAwayLine_ = new QLineSeries(chart);
-    givenAwayLine_->setName("Given away");
+    givenAwayLine_->setName(tr("Given away"));
     chart->addSeries(cashLine_);
     chart->addSeries(givenAwayLine_);
     handsAxis_ = new QValueAxis(chart);
-    handsAxis_->setTitleText("Hands");
+    handsAxis_->setTitleText(tr("Hands"));
     handsAxis_->setLabelFormat("%d");
     cashAxis_ = new QValueAxis(chart);
     cashAxis_->setLabelFormat("$%d");
@@ -116,17 +116,16 @@ void StatisticsChart::AddHands(const PlayHistory& history, bool anew)
 void StatisticsChart::Describe()
 {
     if (shownHands_ == 0) {
-        setAccessibleDescription("No hand played in this session yet.");
+        setAccessibleDescription(tr("No hand played in this session yet."));
         return;
     }
     const auto money = [](std::int32_t amount) {
         return QString::fromStdString(DollarText(amount));
     };
     setAccessibleDescription(
-        QStringLiteral("Cash after each of %1: first %2, last %3, highest %4, lowest %5. "
-                       "Value given away so far: $%6.")
-            .arg(shownHands_ == 1 ? QStringLiteral("1 hand")
-                                  : QStringLiteral("%1 hands").arg(shownHands_),
+        tr("Cash after each of %1: first %2, last %3, highest %4, lowest %5. "
+           "Value given away so far: $%6.")
+            .arg(shownHands_ == 1 ? tr("1 hand") : tr("%1 hands").arg(shownHands_),
                  money(firstCash_), money(lastCash_),
                  money(highestCash_), money(lowestCash_),
                  QString::number(givenAwaySoFar_, 'f', 2)));

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "PayTableReturn.h"
 #include "SpokenCardName.h"
+#include "TableTexts.h"
 
 #include <QStringList>
 
@@ -14,9 +15,12 @@ struct ColumnNames {
     const char* spoken; // as a screen reader names the column in each cell
 };
 constexpr std::array<ColumnNames, StatisticsTableModel::ColumnCount> Columns{{
-    {"This session", "this session"},
-    {"Lifetime", "lifetime"},
-    {"Best play", "best play"},
+    {QT_TRANSLATE_NOOP("StatisticsTableModel", "This session"),
+     QT_TRANSLATE_NOOP("StatisticsTableModel", "this session")},
+    {QT_TRANSLATE_NOOP("StatisticsTableModel", "Lifetime"),
+     QT_TRANSLATE_NOOP("StatisticsTableModel", "lifetime")},
+    {QT_TRANSLATE_NOOP("StatisticsTableModel", "Best play"),
+     QT_TRANSLATE_NOOP("StatisticsTableModel", "best play")},
 }};
 
 QString Money(std::int64_t amount) { return QString::fromStdString(SignedDollarText(amount)); }
@@ -42,14 +46,13 @@ QString Cards(const Strategy::DealtHand& dealt, unsigned mask, CardNames how)
                           ? QString::fromStdString(CardShortName(dealt[i]))
                           : SpokenCardName(CardOf(dealt[i]), SuitOf(dealt[i])));
     if (names.isEmpty())
-        return QStringLiteral("nothing");
+        return StatisticsTableModel::tr("nothing");
     return names.join(how == CardNames::Short ? QStringLiteral(" ") : QStringLiteral(", "));
 }
 
 QString RowName(const PayTable& payTable, int category)
 {
-    const std::string_view name = payTable.RowName(category);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return TranslatedHandName(payTable.RowName(category));
 }
 
 } // namespace
@@ -86,11 +89,11 @@ std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows(const Pa
                    cards(CardNames::Spoken)};
     };
     std::vector<Row> rows = {
-        {"Hands played", count(&PlayFigures::hands)},
-        {"Staked", [](const PlayFigures& f) { return Money(f.staked); }},
-        {"Paid", [](const PlayFigures& f) { return Money(f.paid); }},
-        {"Net", [](const PlayFigures& f) { return Money(f.Net()); }},
-        {.name = "Return",
+        {tr("Hands played"), count(&PlayFigures::hands)},
+        {tr("Staked"), [](const PlayFigures& f) { return Money(f.staked); }},
+        {tr("Paid"), [](const PlayFigures& f) { return Money(f.paid); }},
+        {tr("Net"), [](const PlayFigures& f) { return Money(f.Net()); }},
+        {.name = tr("Return"),
          .value = [](const PlayFigures& f) { return Share(f.Return()); },
          .bestPlay = [](const Strategy::PayTableReturn& best) {
              return Share(best.expectedReturn);
@@ -100,28 +103,28 @@ std::vector<StatisticsTableModel::Row> StatisticsTableModel::FigureRows(const Pa
         rows.push_back(finalHand(category));
     rows.push_back(finalHand(0));
     const std::vector<Row> more = {
-        {"Double-ups offered", count(&PlayFigures::doubleUpsOffered)},
-        {"Double-ups taken", count(&PlayFigures::doubleUpsTaken)},
-        {"Double-ups won", count(&PlayFigures::doubleUpsWon)},
-        {"Double-ups lost", count(&PlayFigures::doubleUpsLost)},
-        {"Double-ups' net", [](const PlayFigures& f) { return Money(f.doubleUpNet); }},
-        {"Best holds", count(&PlayFigures::bestHolds)},
-        {"Other holds", count(&PlayFigures::otherHolds)},
-        {.name = "Value given away",
+        {tr("Double-ups offered"), count(&PlayFigures::doubleUpsOffered)},
+        {tr("Double-ups taken"), count(&PlayFigures::doubleUpsTaken)},
+        {tr("Double-ups won"), count(&PlayFigures::doubleUpsWon)},
+        {tr("Double-ups lost"), count(&PlayFigures::doubleUpsLost)},
+        {tr("Double-ups' net"), [](const PlayFigures& f) { return Money(f.doubleUpNet); }},
+        {tr("Best holds"), count(&PlayFigures::bestHolds)},
+        {tr("Other holds"), count(&PlayFigures::otherHolds)},
+        {.name = tr("Value given away"),
          .value = [](const PlayFigures& f) { return Cents(f.givenAway); },
          .bestPlay = [](const Strategy::PayTableReturn&) { return Cents(0); }},
-        costliestCards("Costliest hold's deal", {}, [](const JudgedHold&) { return 0b11111u; }),
-        costliestCards("   kept", "Costliest hold: kept",
+        costliestCards(tr("Costliest hold's deal"), {}, [](const JudgedHold&) { return 0b11111u; }),
+        costliestCards(tr("   kept"), tr("Costliest hold: kept"),
                        [](const JudgedHold& h) { return h.held; }),
-        costliestCards("   best hold", "Costliest hold: best hold",
+        costliestCards(tr("   best hold"), tr("Costliest hold: best hold"),
                        [](const JudgedHold& h) { return h.best; }),
-        {"   cost",
+        {tr("   cost"),
          [](const PlayFigures& f) {
              return f.costliest.cost > 0 ? Cents(f.costliest.cost) : QStringLiteral("-");
          },
-         "Costliest hold: cost"},
-        {"Biggest payout", [](const PlayFigures& f) { return Money(f.biggestPayout); }},
-        {"Best final hand",
+         tr("Costliest hold: cost")},
+        {tr("Biggest payout"), [](const PlayFigures& f) { return Money(f.biggestPayout); }},
+        {tr("Best final hand"),
          [payTable](const PlayFigures& f) {
              return f.bestFinalHand == 0 ? QStringLiteral("-")
                                          : RowName(payTable, f.bestFinalHand);
@@ -214,9 +217,9 @@ QVariant StatisticsTableModel::data(const QModelIndex& index, int role) const
         const Row& shown = rows_[std::size_t(index.row())];
         return QStringLiteral("%1, %2: %3")
             .arg(shown.spokenName.isEmpty() ? shown.name : shown.spokenName,
-                 QLatin1String(Columns[std::size_t(index.column())].spoken),
+                 tr(Columns[std::size_t(index.column())].spoken),
                  cell.spoken.isEmpty() || cell.spoken == QLatin1String("-")
-                     ? QStringLiteral("none")
+                     ? tr("none")
                      : cell.spoken);
     }
     default:
@@ -230,7 +233,7 @@ QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientati
     if (section < 0 || section >= (orientation == Qt::Horizontal ? ColumnCount : rowCount()))
         return {};
     if (orientation == Qt::Horizontal)
-        return role == Qt::DisplayRole ? QString::fromLatin1(Columns[std::size_t(section)].header)
+        return role == Qt::DisplayRole ? tr(Columns[std::size_t(section)].header)
                                        : QVariant();
     const Row& row = rows_[std::size_t(section)];
     if (role == Qt::DisplayRole)

@@ -9,6 +9,7 @@
 #include "StatisticsTableModel.h"
 #include "TableController.h"
 #include "TableFollower.h"
+#include "TableTexts.h"
 #include "WindowAccessible.h"
 
 #include <QAccessible>
@@ -26,10 +27,7 @@
 #include <algorithm>
 
 namespace {
-QString NameOf(const GameVariant& game)
-{
-    return QString::fromUtf8(game.name.data(), qsizetype(game.name.size()));
-}
+QString NameOf(const GameVariant& game) { return TranslatedGameName(game.name); }
 
 // The widest texts a figure's cell of the game may show: a long life's count and share, the
 // longest of its final hands' names (the best final hand), and the widest deal of a costliest
@@ -37,10 +35,8 @@ QString NameOf(const GameVariant& game)
 QStringList WidestFigures(const PayTable& payTable)
 {
     QStringList widest{QStringLiteral("9999999 (0.333%)")};
-    for (int category = 1; category < payTable.Categories(); ++category) {
-        const std::string_view name = payTable.RowName(category);
-        widest << QString::fromUtf8(name.data(), qsizetype(name.size()));
-    }
+    for (int category = 1; category < payTable.Categories(); ++category)
+        widest << TranslatedHandName(payTable.RowName(category));
     const CardCode tens[] = {10, 23, 36, 49};
     QStringList deal;
     deal << QString::fromStdString(CardShortName(payTable.DeckCards() > DeckSize ? JokerCode : 9));
@@ -75,7 +71,7 @@ StatisticsWindow::StatisticsWindow(SessionSource session, LifetimeSource lifetim
     connect(figures_, &StatisticsTableModel::dataChanged, this,
             &StatisticsWindow::SayCellsChanged);
     table_->setObjectName("StatisticsTable");
-    table_->setAccessibleName("Statistics");
+    table_->setAccessibleName(tr("Statistics"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the table for the chart and the buttons; the arrow keys move inside it.
     table_->setTabKeyNavigation(false);
@@ -88,10 +84,10 @@ StatisticsWindow::StatisticsWindow(SessionSource session, LifetimeSource lifetim
     chart_ = new StatisticsChart(this);
     chart_->setMinimumSize(300, 200);
 
-    reset_ = new QPushButton("&Reset Lifetime...", this);
+    reset_ = new QPushButton(tr("&Reset Lifetime..."), this);
     reset_->setObjectName("ResetLifetime");
     connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
-    auto* close = new QPushButton("&Close", this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName("CloseStatistics");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -151,8 +147,9 @@ void StatisticsWindow::ShowGame(const GameVariant& game, Strategy::AnalysisTable
 {
     game_ = &game;
     tables_ = &tables;
-    const QString title = QStringLiteral("Statistics - ") + ProgramTitles::ApplicationTitle;
-    setWindowTitle(game.classic ? title : NameOf(game) + QLatin1Char(' ') + title);
+    const QString program = ProgramTitles::ApplicationTitle;
+    setWindowTitle(game.classic ? tr("Statistics - %1").arg(program)
+                                : tr("%1 Statistics - %2").arg(NameOf(game), program));
     figures_->ShowGame(game.payTable, session_().Figures(), lifetime_());
     chart_->ShowAnew(session_().History());
     FitTable(game.payTable);
@@ -279,11 +276,11 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event)
 void StatisticsWindow::AskReset()
 {
     const QString question =
-        game_->classic ? QStringLiteral("Reset the lifetime statistics?\r\rThe figures of all "
-                                        "your play so far start again from zero.")
-                       : QStringLiteral("Reset the lifetime statistics of %1?\r\rThe figures of "
-                                        "all your play of %1 so far start again from zero; those "
-                                        "of the other games stay.").arg(NameOf(*game_));
+        game_->classic ? tr("Reset the lifetime statistics?\r\rThe figures of all your play so "
+                            "far start again from zero.")
+                       : tr("Reset the lifetime statistics of %1?\r\rThe figures of all your "
+                            "play of %1 so far start again from zero; those of the other games "
+                            "stay.").arg(NameOf(*game_));
     if (MessageDialogs::AskYesNo(this, question) == MessageDialogs::Answer::Yes)
         emit LifetimeResetConfirmed();
 }

@@ -22,17 +22,17 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
     for (int slot = 1; slot <= 5; ++slot)
         table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(slot))
             ->SetSpokenState([&game, slot] {
-                return game.State().inDraw && game.State().held[slot] ? QStringLiteral("held") : QString();
+                return game.State().inDraw && game.State().held[slot] ? tr("held") : QString();
             });
     table->findChild<CardView*>(QStringLiteral("Cardz%1").arg(TableView::DeckView))
-        ->setAccessibleName(QStringLiteral("Deck"));
+        ->setAccessibleName(tr("Deck"));
     // Its hint says: "Move".
     table->findChild<QLabel*>(QStringLiteral("BarImage1"))
-        ->setAccessibleName(QStringLiteral("Title bar"));
+        ->setAccessibleName(tr("Title bar"));
     SpeakPayRows(table->PayRows());
-    amounts_.insert(table->findChild<QLabel*>(QStringLiteral("CashLabel1")), QStringLiteral("Cash"));
+    amounts_.insert(table->findChild<QLabel*>(QStringLiteral("CashLabel1")), tr("Cash"));
     amounts_.insert(table->findChild<QLabel*>(QStringLiteral("PayoutLabel1")),
-                    QStringLiteral("Payout"));
+                    tr("Payout"));
     for (QLabel* amount : amounts_.keys())
         SpeakAmount(amount);
     connect(table, &TableWindow::PayRowLit, this, &TableAccessibility::SpeakPayRow);
@@ -43,7 +43,7 @@ TableAccessibility::TableAccessibility(TableWindow* table, const TableController
 
 void TableAccessibility::SpeakPayRow(QLabel* label, bool lit)
 {
-    label->setAccessibleName(lit ? label->text() + QStringLiteral(", lit") : label->text());
+    label->setAccessibleName(lit ? label->text() + tr(", lit") : label->text());
 }
 
 void TableAccessibility::SpeakPayRows(const PayRowBand& rows)

@@ -144,7 +144,7 @@ void TableController::KeepAnOfferedStake()
     if (variant_->classic || offered == restored)
         return;
     game_.ChangeBet(offered);
-    const QString text = QStringLiteral("Saved bet %1 not offered: the bet is %2.")
+    const QString text = tr("Saved bet %1 not offered: the bet is %2.")
                              .arg(QString::fromStdString(DollarText(restored)),
                                   QString::fromStdString(DollarText(offered)));
     emit NoticeRaised(StatisticsNotice{text, {}});

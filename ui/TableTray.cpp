@@ -1,6 +1,7 @@
 #include "TableTray.h"
 
 #include "ProgramTitles.h"
+#include "TableTexts.h"
 #include "TrayIcon.h"
 
 #include <QWidget>
@@ -10,7 +11,8 @@ TableTray::TableTray(QWidget* table, std::function<QMenu*()> menuSource,
     : QObject(table), table_(table), icon_(new TrayIcon(table->windowIcon(), table))
 {
     icon_->setObjectName("TrayIcon1");
-    icon_->SetHint(QString(ProgramTitles::WindowTitle) + " - " + ProgramTitles::CopyrightNotice);
+    icon_->SetHint(QString(ProgramTitles::WindowTitle) + " - "
+                   + TranslatedProgramText(ProgramTitles::CopyrightNotice));
     icon_->SetPopupMenuSource(std::move(menuSource));
     icon_->SetDesktopMenuSource(std::move(desktopMenuSource));
     icon_->SetMinimizeToTray(true);

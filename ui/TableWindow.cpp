@@ -12,6 +12,7 @@
 #include "MessageDialogs.h"
 #include "PayRowBand.h"
 #include "PictureSet.h"
+#include "PlatformError.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
 #include "RuntimeModule.h"
@@ -21,6 +22,7 @@
 #include "TableAccessibility.h"
 #include "TableController.h"
 #include "TableCursors.h"
+#include "TableTexts.h"
 #include "TableTray.h"
 #include "TableWidgets.h"
 #include "WindowDrag.h"
@@ -33,6 +35,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 using namespace TableWidgets;
@@ -42,6 +46,20 @@ QString ToQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+// A caption longer than its place beside its amount's box, as a translated one may be, moves
+// to the left, into the room between the deck and the box; the English ones stay where they
+// are, four pixels or more before the box.
+void KeepBefore(const QLabel* amount, QLabel* caption)
+{
+    const int gap = 4;
+    caption->move(std::min(caption->x(), amount->x() - gap - caption->width()), caption->y());
+}
+
+// The help document's title, which the help window shows in the player's language with the
+// word that the document itself is in English.
+[[maybe_unused]] constexpr const char* HelpTitle =
+    QT_TRANSLATE_NOOP("HelpWindow", "Quintaro Help");
 
 } // namespace
 
@@ -88,15 +106,16 @@ void TableWindow::CreateControls()
     MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
     // No picture until the first activation: the background's own blue strip shows.
     titleBar_ = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
-    titleBar_->setToolTip("Move");
+    titleBar_->setToolTip(tr("Move"));
     titleBar_->installEventFilter(this);
 
-    stakeButton_ = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET", "Change bet amount");
+    stakeButton_ = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET",
+                              tr("Change bet amount"));
     minimizeButton_ = MakeButton(this, "MinimizeBtn1", {351, 12, 18, 18}, "GLYPH_MINIMIZE",
-                                 "Minimize");
-    closeButton_ = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", "Close");
+                                 tr("Minimize"));
+    closeButton_ = MakeButton(this, "ExitBtn1", {371, 12, 18, 18}, "GLYPH_EXIT", tr("Close"));
     connect(closeButton_, &FlatButton::clicked, this, &TableWindow::close);
-    menuButton_ = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", "Option menu");
+    menuButton_ = MakeButton(this, "MenuBtn1", {11, 11, 21, 20}, "GLYPH_MENU", tr("Option menu"));
     // The menus are built when one of them is first wanted.
     menuButton_->SetDropdownSource([this] { return Menus().optionMenu; });
     stakeButton_->SetDropdownSource([this] { return Menus().stakeMenu; });
@@ -108,12 +127,13 @@ void TableWindow::CreateControls()
     payout_->setWordWrap(true);
     cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, Lime, true,
                       centre);
-    cash_->setToolTip("Your cash");
+    cash_->setToolTip(tr("Your cash"));
     payRows_ = new PayRowBand(this);
-    stake_ = MakeLabel(this, "BetLabel1", "Bet: $1", {329, 271}, {60, 22}, Yellow, true,
-                       centre);
-    statusLine_ = new StatusLine(MakeLabel(this, "Label10", GameTexts::ClickToDeal, {16, 272},
-                                           {286, 22}, White, true, leftCentre));
+    stake_ = MakeLabel(this, "BetLabel1", TranslatedTableText("Bet: $1"), {329, 271}, {60, 22},
+                       Yellow, true, centre);
+    statusLine_ = new StatusLine(MakeLabel(this, "Label10",
+                                           TranslatedTableText(GameTexts::ClickToDeal),
+                                           {16, 272}, {286, 22}, White, true, leftCentre));
 
     // They only hold the two bar pictures.
     inactiveBarPicture_ = MakeImage(this, "InactiveImage1", {17, 253, 126, 14},
@@ -123,11 +143,13 @@ void TableWindow::CreateControls()
                                   PictureSet::WindowPicture("BAR_ACTIVE"));
     activeBarPicture_->hide();
 
-    MakeLabel(this, "Label11", "Payout:", {106, 151}, {}, White, false, leftCentre);
-    MakeLabel(this, "Label12", "Cash:", {114, 179}, {}, White, false, leftCentre);
+    KeepBefore(payout_, MakeLabel(this, "Label11", tr("Payout:"), {106, 151}, {}, White, false,
+                                  leftCentre));
+    KeepBefore(cash_, MakeLabel(this, "Label12", tr("Cash:"), {114, 179}, {}, White, false,
+                                leftCentre));
     title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::WindowTitle, {34, 15}, {},
                        Yellow, true, leftCentre);
-    title_->setToolTip("Move");
+    title_->setToolTip(tr("Move"));
     title_->installEventFilter(this);
 
     for (int view = 1; view <= ViewCount; ++view) {
@@ -139,18 +161,19 @@ void TableWindow::CreateControls()
         card->SetSuit(Suit::Spades);
         card->SetShowsBack(true);
         card->SetBack(deck ? CardBack::Default : CardBack::Empty);
-        card->setToolTip(deck ? QString("Deck") : GameTexts::SlotHints[view - 1]);
+        card->setToolTip(deck ? tr("Deck") : TranslatedTableText(GameTexts::SlotHints[view - 1]));
         cards_[view] = card;
     }
 
     aboutButton_ = MakeButton(this, "AboutLabel1", {155, 203, 67, 64}, "GLYPH_ABOUT",
-                              ProgramTitles::AboutHint);
+                              TranslatedProgramText(ProgramTitles::AboutHint));
     aboutBox_ = new AboutBox(this);
     aboutBox_->setObjectName("WinAbout1");
     aboutBox_->SetIcon(PictureSet::MainIcon());
     aboutBox_->AppTitle = ProgramTitles::WindowTitle;
-    aboutBox_->Caption = QString(ProgramTitles::WindowTitle) + " - " + ProgramTitles::CopyrightNotice;
-    aboutBox_->Text = ProgramTitles::CopyrightNotice;
+    const QString copyright = TranslatedProgramText(ProgramTitles::CopyrightNotice);
+    aboutBox_->Caption = QString(ProgramTitles::WindowTitle) + " - " + copyright;
+    aboutBox_->Text = copyright;
     connect(aboutButton_, &FlatButton::clicked, aboutBox_, &AboutBox::Execute);
     // The look also follows the program as a whole gaining or losing the focus.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -171,7 +194,9 @@ void TableWindow::ConnectController()
     connect(game, &TableController::NoticeRaised, statusLine_, &StatusLine::ShowNotice);
     connect(game, &TableController::NewHandDealing, statusLine_, &StatusLine::ReleaseNotice);
     connect(game, &TableController::CommandFailed, this,
-            [this](const PlatformError& error) { ShowErrorBox(this, error); });
+            [this](const PlatformError& error) {
+                ShowErrorBox(this, TranslatedTableText(ErrorBoxText(error)));
+            });
     connect(game, &TableController::GameChanged, this, &TableWindow::ShowGame);
     connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
 }
@@ -180,7 +205,7 @@ void TableWindow::ShowGame(const GameVariant& game)
 {
     payRows_->ShowGame(game, controller_->Game().State().bet);
     emit PayRowsShown();
-    const QString name = QString::fromUtf8(game.name);
+    const QString name = TranslatedGameName(game.name);
     title_->setText(game.classic ? QString(ProgramTitles::WindowTitle)
                                  : ProgramTitles::WindowTitle + (" - " + name));
     title_->adjustSize();
@@ -365,7 +390,7 @@ void TableWindow::SetCardBack(int view, CardBack back) { cards_[view]->SetBack(b
 
 void TableWindow::SetCardHint(int view, const std::string& hint)
 {
-    cards_[view]->setToolTip(ToQString(hint));
+    cards_[view]->setToolTip(TranslatedTableText(hint));
 }
 
 void TableWindow::SetCardCursor(int view, int cursorIndex)
@@ -385,7 +410,10 @@ void TableWindow::SetPayRowColour(int row, LabelColour colour)
     emit PayRowLit(label, colour == clYellow);
 }
 
-void TableWindow::SetStatusCaption(const std::string& text) { statusLine_->SetText(ToQString(text)); }
+void TableWindow::SetStatusCaption(const std::string& text)
+{
+    statusLine_->SetText(TranslatedTableText(text));
+}
 
 void TableWindow::SetCashCaption(const std::string& text)
 {
@@ -399,7 +427,10 @@ void TableWindow::SetPayoutCaption(const std::string& text)
     emit AmountShown(payout_);
 }
 
-void TableWindow::SetBetCaption(const std::string& text) { stake_->setText(ToQString(text)); }
+void TableWindow::SetBetCaption(const std::string& text)
+{
+    stake_->setText(TranslatedTableText(text));
+}
 // The game is chosen, as the stake, between hands only.
 void TableWindow::SetBetButtonEnabled(bool enabled)
 {
@@ -410,7 +441,7 @@ void TableWindow::SetBetButtonEnabled(bool enabled)
 
 BoxAnswer TableWindow::AskQuestion(const std::string& text)
 {
-    switch (MessageDialogs::AskYesNo(this, ToQString(text))) {
+    switch (MessageDialogs::AskYesNo(this, TranslatedTableText(text))) {
     case MessageDialogs::Answer::Yes: return BoxAnswer::Yes;
     case MessageDialogs::Answer::No: return BoxAnswer::No;
     case MessageDialogs::Answer::None: break;
@@ -420,7 +451,7 @@ BoxAnswer TableWindow::AskQuestion(const std::string& text)
 
 void TableWindow::ShowMessage(const std::string& text)
 {
-    MessageDialogs::ShowMessage(this, ToQString(text));
+    MessageDialogs::ShowMessage(this, TranslatedTableText(text));
 }
 
 void TableWindow::CloseWindow() { close(); }
