@@ -1,0 +1,16 @@
+# The program's own modules (see platform/RuntimeModule.h): Qt plugins that the program loads
+# by name only when a feature is first used. Every module is built into one directory of the
+# build tree, where a build's game finds it, and installed into ${CMAKE_INSTALL_LIBDIR}/quintaro,
+# where the installed game finds it from its own directory.
+set(QNTARO_MODULE_DIR ${PROJECT_BINARY_DIR}/modules)
+set(QNTARO_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/quintaro)
+file(RELATIVE_PATH QNTARO_MODULE_DIR_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${QNTARO_MODULE_INSTALL_DIR})
+
+# qntaro_add_module(name sources...): the module "name", built as libqntaro_name.so.
+function(qntaro_add_module name)
+  add_library(qntaro_${name} MODULE ${ARGN})
+  set_target_properties(qntaro_${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${QNTARO_MODULE_DIR} AUTOMOC ON)
+  install(TARGETS qntaro_${name} LIBRARY DESTINATION ${QNTARO_MODULE_INSTALL_DIR})
+endfunction()
