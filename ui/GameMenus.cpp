@@ -124,6 +124,9 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     trainer = AddCommand(optionMenu, "Trainer1", "&Trainer",
                           "Question a hold worth less than the best before the draw");
     trainer->setCheckable(true);
+    sound = optionMenu->addAction(tr("S&ound"));
+    sound->setObjectName("Sound1");
+    sound->setCheckable(true);
     statistics = AddCommand(optionMenu, "Statistics1", "&Statistics...",
                              "This session's and all your play's figures");
     AddSeparator(optionMenu, "Separatore1");
