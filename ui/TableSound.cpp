@@ -5,6 +5,7 @@
 #include "SoundPlayer.h"
 #include "TableController.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 TableSound::TableSound(TableController& table, QObject* parent, PlayerLoader load)
@@ -59,6 +60,11 @@ void TableSound::Play(SoundCue cue)
     if (!table_.SoundOn())
         return;
     Prepare();
-    if (player_)
-        player_->Play(cue);
+    if (!player_)
+        return;
+    player_->Play(cue);
+    // When, for the recorded-sound test, which times each sound from here to the speaker
+    // (with QT_LOGGING_RULES=quintaro.debug=true).
+    qCDebug(lcQuintaro).noquote() << "sound" << QLatin1String(SoundFileName(cue)) << "played at"
+                                  << QString::number(QDateTime::currentMSecsSinceEpoch() / 1000.0, 'f', 3);
 }
