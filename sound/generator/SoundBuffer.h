@@ -1,4 +1,4 @@
-// A mono sound being synthesised, as samples from -1 to 1: the parts of a cue (bell-like
+// A mono sound being synthesised, as samples from -1 to 1: the pieces of a cue (bell-like
 // tones and short noise clicks) are added in at their start times.
 #pragma once
 
