@@ -9,6 +9,8 @@ struct PlayerPreferences {
     bool trainer = false;
     // The id of the game dealt at start (see GameVariant.h).
     std::string game = "quintaro";
+    // Whether the table's sounds are heard.
+    bool sound = false;
 
     bool operator==(const PlayerPreferences&) const = default;
 };

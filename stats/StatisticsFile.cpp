@@ -162,8 +162,10 @@ StatisticsReading Parse(const QByteArray& bytes)
     if (object.value(K::Format) != Format || !version.isDouble())
         return damaged;
     const QJsonValue trainer = object.value(K::Trainer);
+    const QJsonValue soundOn = object.value(K::Sound);
     const QJsonValue game = object.value(K::Game);
-    const PlayerPreferences preferences{trainer.toBool(false), GameOfPreference(game)};
+    const PlayerPreferences preferences{trainer.toBool(false), GameOfPreference(game),
+                                        soundOn.toBool(false)};
     if (version.toDouble() > Version) {
         // Ours, but not a layout this version knows: read the settings whose place it can
         // still recognise, and leave the rest to the version that wrote it.
@@ -171,7 +173,8 @@ StatisticsReading Parse(const QByteArray& bytes)
     }
     if (version.toInt(0) < 1 || version.toDouble() != version.toInt(0))
         return damaged;
-    if ((!trainer.isUndefined() && !trainer.isBool()) || (!game.isUndefined() && !game.isString()))
+    if ((!trainer.isUndefined() && !trainer.isBool()) || (!soundOn.isUndefined() && !soundOn.isBool())
+        || (!game.isUndefined() && !game.isString()))
         return damaged;
     StatisticsReading sound{StatisticsReading::Kind::Sound, {preferences, {}, {}}};
     if (!ParseLifetime(object.value(K::Lifetime), version.toInt(), sound.statistics))
@@ -233,6 +236,7 @@ bool StatisticsFile::Save(const StoredStatistics& statistics) const
     const QJsonObject object{{K::Format, Format},
                              {K::Version, Version},
                              {K::Trainer, statistics.preferences.trainer},
+                             {K::Sound, statistics.preferences.sound},
                              {K::Game, QString::fromStdString(statistics.preferences.game)},
                              {K::Lifetime, lifetime}};
     return WriteFileAtomically(path_, QJsonDocument(object).toJson(QJsonDocument::Indented));

@@ -1,7 +1,8 @@
 // The player's statistics file in the data directory (~/.local/share/quintaro/
 // statistics.json): the player's preferences and each game's lifetime figures, kept between
 // runs. JSON, one object (the README lists the fields):
-//   { "format": "Quintaro statistics", "version": 3, "trainer": false, "game": "quintaro",
+//   { "format": "Quintaro statistics", "version": 3, "trainer": false, "sound": false,
+//     "game": "quintaro",
 //     "lifetime": { "quintaro": { "hands": 0, "staked": 0, ... }, "deuces-wild": { ... } } }
 // written whole and atomically. A file of version 2, the classic game's figures alone, reads
 // as the figures of "quintaro". This layer reads and writes the file and sets a damaged one

@@ -1,7 +1,7 @@
 // The keys of the statistics file's JSON and of the play's figures within it, which the
 // console simulator prints too: the writer and the reader both take them from here, so that
 // they cannot spell one differently. Laid out as
-//   {format, version, trainer, game, lifetime: {<game id>: figures, ...}}
+//   {format, version, trainer, sound, game, lifetime: {<game id>: figures, ...}}
 //   figures: {hands, staked, paid, net, return, final_hands, best_final_hand,
 //             biggest_payout, double_ups: {offered, taken, won, lost, net},
 //             holds: {best, other, given_away, costliest: {dealt, held, best, cost}}}
@@ -13,6 +13,7 @@ struct StatisticsKeys {
     static constexpr const char* Format = "format";
     static constexpr const char* Version = "version";
     static constexpr const char* Trainer = "trainer";
+    static constexpr const char* Sound = "sound";
     static constexpr const char* Game = "game"; // the game dealt at start, by its id
     static constexpr const char* Lifetime = "lifetime"; // each game's figures, by its id
 

@@ -56,6 +56,7 @@ void StatisticsStore::SetPreferences(const PlayerPreferences& preferences)
     if (preferences == preferences_)
         return;
     trainerUnsaved_ = trainerUnsaved_ || preferences.trainer != preferences_.trainer;
+    soundUnsaved_ = soundUnsaved_ || preferences.sound != preferences_.sound;
     gameUnsaved_ = gameUnsaved_ || preferences.game != preferences_.game;
     preferences_ = preferences;
     Save();
@@ -149,6 +150,8 @@ void StatisticsStore::Save()
     }
     if (trainerUnsaved_)
         merged.preferences.trainer = preferences_.trainer;
+    if (soundUnsaved_)
+        merged.preferences.sound = preferences_.sound;
     if (gameUnsaved_)
         merged.preferences.game = preferences_.game;
     for (const std::string& game : resetsUnsaved_)
@@ -163,7 +166,7 @@ void StatisticsStore::Save()
     saved_ = merged;
     unsaved_.clear();
     resetsUnsaved_.clear();
-    trainerUnsaved_ = gameUnsaved_ = false;
+    trainerUnsaved_ = soundUnsaved_ = gameUnsaved_ = false;
     if (state_ == State::NotSaved) {
         state_ = State::Kept;
         notSavedSaid_ = false; // a later trouble is said again

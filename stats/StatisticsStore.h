@@ -83,6 +83,7 @@ private:
     // The settings this copy changed since its last save: only those are written over what
     // the other copies chose.
     bool trainerUnsaved_ = false;
+    bool soundUnsaved_ = false;
     bool gameUnsaved_ = false;
     bool notSavedSaid_ = false;
     std::optional<StatisticsNotice> notice_;

@@ -147,6 +147,10 @@
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>T&amp;on</translation>
+    </message>
 </context>
 <context>
     <name>GameNames</name>
@@ -436,6 +440,17 @@ Gesucht wurde in:
     <message>
         <source>Copyright © 2026 the Quintaro developers</source>
         <translation>Copyright © 2026 die Quintaro-Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeModule</name>
+    <message>
+        <source>The %1 module did not load: %2</source>
+        <translation>Das Modul %1 ließ sich nicht laden: %2</translation>
+    </message>
+    <message>
+        <source>The %1 module is not installed.</source>
+        <translation>Das Modul %1 ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +819,10 @@ Gesucht wurde in:
     <message>
         <source>Deck</source>
         <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>The statistics module is not this game&apos;s.</source>
+        <translation>Das Statistikmodul gehört nicht zu diesem Spiel.</translation>
     </message>
 </context>
 </TS>

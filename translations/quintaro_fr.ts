@@ -147,6 +147,10 @@
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>S&amp;on</translation>
+    </message>
 </context>
 <context>
     <name>GameNames</name>
@@ -436,6 +440,17 @@ Il a été cherché dans&#xa0;:
     <message>
         <source>Copyright © 2026 the Quintaro developers</source>
         <translation>Copyright © 2026 les développeurs de Quintaro</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeModule</name>
+    <message>
+        <source>The %1 module did not load: %2</source>
+        <translation>Le module %1 n&apos;a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>The %1 module is not installed.</source>
+        <translation>Le module %1 n&apos;est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +819,10 @@ Il a été cherché dans&#xa0;:
     <message>
         <source>Deck</source>
         <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>The statistics module is not this game&apos;s.</source>
+        <translation>Le module des statistiques n&apos;est pas celui de ce jeu.</translation>
     </message>
 </context>
 </TS>

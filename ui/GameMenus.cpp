@@ -126,6 +126,9 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     trainer = AddCommand(optionMenu, "Trainer1", tr("&Trainer"),
                          tr("Question a hold worth less than the best before the draw"));
     trainer->setCheckable(true);
+    sound = optionMenu->addAction(tr("S&ound"));
+    sound->setObjectName("Sound1");
+    sound->setCheckable(true);
     statistics = AddCommand(optionMenu, "Statistics1", tr("&Statistics..."),
                             tr("This session's and all your play's figures"));
     AddSeparator(optionMenu, "Separatore1");

@@ -40,6 +40,7 @@ public:
     QAction* helpContents = nullptr;
     QAction* about = nullptr;
     QAction* trainer = nullptr; // checkable
+    QAction* sound = nullptr;   // checkable
     QAction* statistics = nullptr;
     QAction* exitGame = nullptr;
     ColumnMenuAction* deckColumns = nullptr;

@@ -19,7 +19,11 @@ TableController::TableController(TableView& view, const QString& statisticsPath,
       statistics_(std::make_unique<StatisticsStore>(statisticsPath))
 {
     savedGame_.ExeDir = (QCoreApplication::applicationDirPath() + '/').toStdString();
-    game_.SetEvents(Current().recorder.get());
+    game_.SetEvents(&events_);
+    events_.SetRecorder(Current().recorder.get());
+    connect(&events_, &GameEventSignals::Dealt, this, &TableController::HandDealt);
+    connect(&events_, &GameEventSignals::Drawn, this, &TableController::HandDrawn);
+    connect(&events_, &GameEventSignals::DoubleUpDecided, this, &TableController::DoubleUpDecided);
 }
 
 void TableController::Start()
@@ -65,7 +69,7 @@ void TableController::ChooseGame(std::string_view id)
 void TableController::Deal(const GameVariant& game)
 {
     variant_ = &game;
-    game_.SetEvents(Current().recorder.get());
+    events_.SetRecorder(Current().recorder.get());
     game_.ChangeGame(game.payTable);
     game_.ChangeBet(game.classic ? 1 : game.payTable.fullStakeCoins);
     emit GameChanged(game);
@@ -81,14 +85,24 @@ TableController::~TableController() { game_.SetEvents(nullptr); }
 void TableController::DealOrDraw()
 {
     const GameState& now = game_.State();
-    if (!now.inDraw && !now.inDouble)
+    if (!now.inDraw && !now.inDouble) {
         emit NewHandDealing();
+        if (now.cash <= 0)
+            emit MoneyRanOut(); // the deal asks whether to start again
+    }
     if (TrainerOn() && now.inDraw && !ConfirmDraw(Analysis().SumsAt(now.bet), game_, view_))
         return; // back to the hold
     game_.DealOrDraw();
 }
 
-void TableController::ChooseCard(int slot) { game_.ChooseCard(slot); }
+void TableController::ChooseCard(int slot)
+{
+    // Waiting for the draw, every click turns its card; in a double-up it picks one.
+    const bool turns = game_.State().inDraw && !game_.State().inDouble;
+    game_.ChooseCard(slot);
+    if (turns)
+        emit CardTurned();
+}
 
 void TableController::PointerOverCards() { game_.PointerOverCards(); }
 
@@ -150,19 +164,33 @@ void TableController::KeepAnOfferedStake()
     emit NoticeRaised(StatisticsNotice{text, {}});
 }
 
-void TableController::SetTrainer(bool on)
+// Keeps a switched setting in the statistics file; false when it was so already.
+bool TableController::SwitchSetting(bool PlayerPreferences::*setting, bool on)
 {
-    if (on == TrainerOn())
-        return;
     PlayerPreferences preferences = statistics_->Preferences();
-    preferences.trainer = on;
+    if (preferences.*setting == on)
+        return false;
+    preferences.*setting = on;
     statistics_->SetPreferences(preferences);
     SayStatisticsTrouble();
+    return true;
+}
+
+void TableController::SetTrainer(bool on)
+{
+    if (!SwitchSetting(&PlayerPreferences::trainer, on))
+        return;
     emit TrainerChanged(on);
     // The tables are built off the window's thread from now, so that the first draw does
     // not wait for them; never at start, since a new game deals only on a click.
     if (on)
         Analysis().Prepare();
+}
+
+void TableController::SetSound(bool on)
+{
+    if (SwitchSetting(&PlayerPreferences::sound, on))
+        emit SoundChanged(on);
 }
 
 void TableController::ResetLifetimeFigures()

@@ -7,6 +7,7 @@
 
 #include "CardFace.h"
 #include "GameEngine.h"
+#include "GameEventSignals.h"
 #include "GameVariant.h"
 #include "Randomness.h"
 #include "SavedGameFile.h"
@@ -56,6 +57,9 @@ public:
     // When on, a draw from a hold worth less than the best hold of the deal waits for the
     // player's answer to what it gives away.
     bool TrainerOn() const { return statistics_->Preferences().trainer; }
+    // Whether the table's sounds are heard; off at first, so that a game started in an
+    // office stays quiet.
+    bool SoundOn() const { return statistics_->Preferences().sound; }
 
 public slots:
     // The deck's click: deals, or draws after the trainer's check.
@@ -75,6 +79,7 @@ public slots:
     void BackUpGame();
     void RestoreGame();
     void SetTrainer(bool on);
+    void SetSound(bool on);
     // Starts the current game's lifetime figures again from zero; the other games' stay.
     void ResetLifetimeFigures();
 
@@ -86,6 +91,16 @@ signals:
     // the game's State().bet.
     void GameChanged(const GameVariant& game);
     void TrainerChanged(bool on);
+    void SoundChanged(bool on);
+    // What the player hears (see TableSound): a hand dealt and staked, a card turned for the
+    // draw, the draw with its win (the final hand's payout, and its pay row's hand when it
+    // won), a double-up card's outcome, and the box that says the money has run out, about to
+    // open.
+    void HandDealt();
+    void CardTurned();
+    void HandDrawn(std::int32_t win, HandKind kind);
+    void DoubleUpDecided(bool won);
+    void MoneyRanOut();
     // A hand ended, the lifetime figures were reset, or another game is dealt.
     void FiguresChanged();
     // Whether the lifetime figures are being kept; `why` not, empty while they are.
@@ -106,6 +121,7 @@ private:
     };
     // A restored stake the game does not offer gives way to the nearest one it does.
     void KeepAnOfferedStake();
+    bool SwitchSetting(bool PlayerPreferences::*setting, bool on);
     GamePlay& Current() { return Current(*variant_); }
     const GamePlay& Current() const { return plays_.at(variant_->id); }
     GamePlay& Current(const GameVariant& game);
@@ -117,6 +133,7 @@ private:
     SystemClock clock_;
     MersenneRandom random_;
     const GameVariant* variant_;
+    GameEventSignals events_; // before the recorder of the game dealt
     GameEngine game_;
     SavedGamePlace savedGame_;
     std::map<std::string_view, GamePlay> plays_;

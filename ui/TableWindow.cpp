@@ -22,6 +22,7 @@
 #include "TableAccessibility.h"
 #include "TableController.h"
 #include "TableCursors.h"
+#include "TableSound.h"
 #include "TableTexts.h"
 #include "TableTray.h"
 #include "TableWidgets.h"
@@ -94,6 +95,7 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
     new TableAccessibility(this, *controller_);
+    new TableSound(*controller_, this);
     ConnectController();
     controller_->Start();
 }
@@ -252,6 +254,9 @@ GameMenus& TableWindow::Menus()
     menus_->trainer->setChecked(game->TrainerOn());
     connect(menus_->trainer, &QAction::toggled, game, &TableController::SetTrainer);
     connect(game, &TableController::TrainerChanged, menus_->trainer, &QAction::setChecked);
+    menus_->sound->setChecked(game->SoundOn());
+    connect(menus_->sound, &QAction::toggled, game, &TableController::SetSound);
+    connect(game, &TableController::SoundChanged, menus_->sound, &QAction::setChecked);
     connect(menus_->statistics, &QAction::triggered, this, &TableWindow::ShowStatistics);
     return *menus_;
 }

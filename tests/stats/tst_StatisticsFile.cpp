@@ -143,6 +143,7 @@ void StatisticsFileTest::roundTrip_data()
 {
     QTest::addColumn<StoredStatistics>("statistics");
     QTest::newRow("trainer on, no play yet") << StoredStatistics{{true, "quintaro"}, {}, {}};
+    QTest::newRow("sound on") << StoredStatistics{{false, "quintaro", true}, {}, {}};
     QTest::newRow("the classic game's play") << Stored({false, "quintaro"}, {"quintaro"});
     QTest::newRow("four games apart, a casino game dealt at start")
         << Stored({true, "double-double-bonus-9-6"},
@@ -166,6 +167,7 @@ void StatisticsFileTest::roundTrip()
     QCOMPARE(object.value("format").toString(), QString("Quintaro statistics"));
     QCOMPARE(object.value("version").toInt(), 3);
     QCOMPARE(object.value("trainer").toBool(), statistics.preferences.trainer);
+    QCOMPARE(object.value("sound").toBool(), statistics.preferences.sound);
     QCOMPARE(object.value("game").toString().toStdString(), statistics.preferences.game);
     const QJsonObject games = object.value("lifetime").toObject();
     QCOMPARE(games.size(), qsizetype(statistics.lifetime.size()) + statistics.otherGames.size());
@@ -294,6 +296,8 @@ void StatisticsFileTest::damagedFileIsRecognised_data()
         << Damaged(deuces, "\"lifetime\":{", "\"lifetime\":{\"pai-gow\":17,");
     QTest::newRow("a setting of the wrong type")
         << QByteArray(R"({"format": "Quintaro statistics", "version": 1, "trainer": "yes"})");
+    QTest::newRow("sound by a number")
+        << QByteArray(R"({"format": "Quintaro statistics", "version": 3, "sound": 1})");
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
 }
 

@@ -78,8 +78,8 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand_data()
 {
     // Steps: a copy's letter, then a game's letter where it plays a casino game (d Deuces
     // Wild, j Joker Poker, b Double Double Bonus; none for the classic game), then a number of
-    // hands it plays or ! for its Reset of that game; or T for its trainer switched on, or G
-    // for Joker Poker chosen to be dealt at start.
+    // hands it plays or ! for its Reset of that game; or T for its trainer switched on, S for
+    // its sound switched on, or G for Joker Poker chosen to be dealt at start.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<PlayerPreferences>("preferences");
     const PlayerPreferences defaults;
@@ -96,6 +96,8 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand_data()
                                                            << PlayerPreferences{true, "quintaro"};
     QTest::newRow("each copy's own change of a setting is kept")
         << "A1 AT B1 BG A1" << PlayerPreferences{true, "joker-poker"};
+    QTest::newRow("sound in one copy, the trainer in the other")
+        << "A1 B1 AS BT A1" << PlayerPreferences{true, "quintaro", true};
 }
 
 void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
@@ -122,6 +124,9 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
             sinceReset.erase(game);
         } else if (what == "T") {
             set.trainer = true;
+            copy->SetPreferences(set);
+        } else if (what == "S") {
+            set.sound = true;
             copy->SetPreferences(set);
         } else if (what == "G") {
             set.game = "joker-poker";
