@@ -6,7 +6,8 @@
 // (fontconfig's set-up, the first font and the first shaping): its counters are "text_".
 // Needs an X display with the DAMAGE extension and a session bus, as on a desktop:
 //   dbus-run-session -- tests/xvfb/run-under-xvfb build/bench/qntaro-bench-startup
-// QNTARO_STARTUP_RUNS sets the number of starts of each (11 by default). Run it on a quiet
+// QNTARO_STARTUP_RUNS sets the number of starts of each (11 by default), and
+// QNTARO_STARTUP_GAME another build's game to measure in this one's place. Run it on a quiet
 // machine: under other work it measures that work.
 #include "FirstPaintWatch.h"
 
@@ -123,8 +124,9 @@ void GameBesideBareWindow(benchmark::State& state)
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
 
+    const char* otherGame = std::getenv("QNTARO_STARTUP_GAME");
     const Program programs[3] = {{QNTARO_BARE_WINDOW_PATH, nullptr},
-                                 {QNTARO_GAME_PATH, nullptr},
+                                 {otherGame ? otherGame : QNTARO_GAME_PATH, nullptr},
                                  {QNTARO_BARE_WINDOW_PATH, "--text"}};
     std::vector<Start> starts[3];
     auto median = [&starts](int which, double Start::*figure) {
