@@ -1,5 +1,7 @@
 #include "RuntimeModule.h"
 
+#include "ProgramPlaces.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,15 +14,8 @@ QString RuntimeModule::FileName(const QString& name)
 
 QStringList RuntimeModule::Directories(const QString& programDirectory)
 {
-    // Relative to the executable, so that the package works wherever it is unpacked (the
-    // package test runs it from a scratch root, not from /usr).
-    QStringList directories{QDir::cleanPath(
-        QDir(programDirectory).filePath(QStringLiteral(QNTARO_MODULE_DIR_FROM_BIN)))};
-    const QString buildTree = QStringLiteral(QNTARO_BUILD_TREE);
-    const QString program = QDir::cleanPath(programDirectory);
-    if (program == buildTree || program.startsWith(buildTree + QLatin1Char('/')))
-        directories << QStringLiteral(QNTARO_BUILD_MODULE_DIR);
-    return directories;
+    return ProgramPlaces(programDirectory, QStringLiteral(QNTARO_MODULE_DIR_FROM_BIN),
+                         QStringLiteral(QNTARO_BUILD_MODULE_DIR));
 }
 
 QStringList RuntimeModule::Directories()

@@ -24,8 +24,7 @@ public:
     static QString FileName(const QString& name);
     // Where the program whose executable is in `programDirectory` looks for its modules: the
     // installed directory beside the executable's; and after it, for a program of the build
-    // tree only, the build's modules directory. An installed program never loads code from
-    // where it happened to be built, a place that may not be the player's to trust.
+    // tree only, the build's modules directory (see ProgramPlaces).
     static QStringList Directories(const QString& programDirectory);
     // Those of this program.
     static QStringList Directories();

@@ -1,5 +1,7 @@
 #include "PlayerLanguage.h"
 
+#include "ProgramPlaces.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,22 +9,27 @@
 
 namespace {
 
-void Install(QCoreApplication& application, const QString& name, const QString& directory)
+// Whether a translation of `name` for the player's language was found in `directory`.
+bool Install(QCoreApplication& application, const QString& name, const QString& directory)
 {
     auto* translator = new QTranslator(&application);
     if (translator->load(QLocale(), name, QStringLiteral("_"), directory))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace
 
 void InstallPlayerLanguage(QCoreApplication& application)
 {
-    // Built into the program (see ui/CMakeLists.txt), so that a build tree plays in the
-    // player's language as the installed game does.
-    Install(application, QStringLiteral("quintaro"), QStringLiteral(":/i18n"));
+    // Installed with the game, or made by its build (see ui/CMakeLists.txt).
+    for (const QString& directory :
+         ProgramPlaces(QCoreApplication::applicationDirPath(),
+                       QStringLiteral(QNTARO_TRANSLATIONS_FROM_BIN),
+                       QStringLiteral(QNTARO_BUILD_TRANSLATION_DIR)))
+        if (Install(application, QStringLiteral("quintaro"), directory))
+            break;
     // The boxes' Yes, No and OK; Debian's qt6-translations-l10n has them.
     Install(application, QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -128,7 +128,7 @@ private:
 void TranslatedTextsTest::Speak(const QString& language)
 {
     translator_ = std::make_unique<QTranslator>();
-    QVERIFY(translator_->load(QLocale(language), "quintaro", "_", ":/i18n"));
+    QVERIFY(translator_->load(QLocale(language), "quintaro", "_", QNTARO_BUILD_TRANSLATION_DIR));
     QCoreApplication::installTranslator(translator_.get());
 }
 
