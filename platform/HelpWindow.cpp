@@ -9,6 +9,15 @@
 #include <QToolBar>
 #include <QUrl>
 
+namespace {
+
+// The help document's title, which the window shows in the player's language with the word
+// that the document itself is in English.
+[[maybe_unused]] constexpr const char* HelpDocumentTitle =
+    QT_TRANSLATE_NOOP("HelpWindow", "Quintaro Help");
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 {
     // Help stays open beside the game but must not keep the program running once the

@@ -57,11 +57,6 @@ void KeepBefore(const QLabel* amount, QLabel* caption)
     caption->move(std::min(caption->x(), amount->x() - gap - caption->width()), caption->y());
 }
 
-// The help document's title, which the help window shows in the player's language with the
-// word that the document itself is in English.
-[[maybe_unused]] constexpr const char* HelpTitle =
-    QT_TRANSLATE_NOOP("HelpWindow", "Quintaro Help");
-
 } // namespace
 
 TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
