@@ -3,9 +3,9 @@
 #include "ProgramTitles.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,34 +48,82 @@ static_assert(std::string_view(ProgramTexts[0]) == ProgramTitles::AboutHint
                   && std::string_view(ProgramTexts[2]) == ProgramTitles::CopyrightNotice,
               "The program's texts above follow ProgramTitles.h");
 
-const QRegularExpression& Placeholder()
+// Where a placeholder (%1 ... %9) starts at `at` in `text`, its number; else 0.
+int PlaceholderAt(const QString& text, qsizetype at)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
-    return placeholder;
+    if (at + 1 >= text.size() || text[at] != u'%')
+        return 0;
+    const char16_t digit = text[at + 1].unicode();
+    return digit >= u'1' && digit <= u'9' ? digit - u'0' : 0;
 }
 
+// A pattern's text cut at its placeholders: literals.size() == placeholders + 1. Matched by
+// hand rather than as a regular expression: the matcher is a few lines, and a regular
+// expression engine's start (its library's pages and each pattern's compilation) cost the
+// window's first paint time and memory for texts that are mostly English and unchanged.
 struct Pattern {
     const char* source;
-    QRegularExpression match; // the whole text, each placeholder a capture
+    QStringList literals;
 };
+
+Pattern MakePattern(const char* source)
+{
+    const QString text = QString::fromUtf8(source);
+    Pattern pattern{source, {}};
+    qsizetype literalStart = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (PlaceholderAt(text, at) != 0) {
+            pattern.literals << text.mid(literalStart, at - literalStart);
+            literalStart = at + 2;
+            ++at;
+        }
+    }
+    pattern.literals << text.mid(literalStart);
+    return pattern;
+}
+
+// Whether `text` from `position` on matches the pattern's literals from `next` on, each
+// placeholder before them standing for one character or more, the fewest first; the
+// pieces the placeholders stood for are appended to `pieces`.
+bool MatchesFrom(const QStringList& literals, qsizetype next, const QString& text,
+                 qsizetype position, QStringList& pieces)
+{
+    if (next == literals.size())
+        return position == text.size();
+    const QString& literal = literals[next];
+    for (qsizetype end = position + 1; end <= text.size() - literal.size(); ++end) {
+        if (!QStringView(text).sliced(end).startsWith(literal))
+            continue;
+        pieces << text.mid(position, end - position);
+        if (MatchesFrom(literals, next + 1, text, end + literal.size(), pieces))
+            return true;
+        pieces.removeLast();
+    }
+    return false;
+}
+
+// The pieces `text` holds where the pattern has placeholders, or nothing when it does not
+// match the pattern.
+std::optional<QStringList> Match(const Pattern& pattern, const QString& text)
+{
+    const QString& first = pattern.literals.front();
+    if (!text.startsWith(first))
+        return std::nullopt;
+    QStringList pieces;
+    if (pattern.literals.size() == 1) {
+        if (text.size() != first.size())
+            return std::nullopt;
+    } else if (!MatchesFrom(pattern.literals, 1, text, first.size(), pieces)) {
+        return std::nullopt;
+    }
+    return pieces;
+}
 
 std::vector<Pattern> MakePatterns()
 {
     std::vector<Pattern> patterns;
-    for (const char* source : Patterns) {
-        const QString text = QString::fromUtf8(source);
-        QString expression;
-        qsizetype literalStart = 0;
-        for (const QRegularExpressionMatch& at : Placeholder().globalMatch(text)) {
-            expression += QRegularExpression::escape(
-                              text.mid(literalStart, at.capturedStart() - literalStart))
-                + QStringLiteral("(.+?)");
-            literalStart = at.capturedEnd();
-        }
-        expression += QRegularExpression::escape(text.mid(literalStart));
-        patterns.push_back({source, QRegularExpression(
-                                        QRegularExpression::anchoredPattern(expression))});
-    }
+    for (const char* source : Patterns)
+        patterns.push_back(MakePattern(source));
     return patterns;
 }
 
@@ -85,26 +133,29 @@ QString Filled(const QString& translated, const QStringList& pieces)
 {
     QString filled;
     qsizetype literalStart = 0;
-    for (const QRegularExpressionMatch& at : Placeholder().globalMatch(translated)) {
-        const qsizetype piece = at.captured(1).toInt() - 1;
-        filled += translated.mid(literalStart, at.capturedStart() - literalStart);
-        filled += piece < pieces.size() ? pieces[piece] : at.captured();
-        literalStart = at.capturedEnd();
+    for (qsizetype at = 0; at < translated.size(); ++at) {
+        const int number = PlaceholderAt(translated, at);
+        if (number == 0)
+            continue;
+        filled += QStringView(translated).sliced(literalStart, at - literalStart);
+        filled += number <= pieces.size() ? pieces[number - 1] : translated.mid(at, 2);
+        literalStart = at + 2;
+        ++at;
     }
-    return filled + translated.mid(literalStart);
+    filled += QStringView(translated).sliced(literalStart);
+    return filled;
 }
 
 QString Translated(const QString& text)
 {
     static const std::vector<Pattern> patterns = MakePatterns();
     for (const Pattern& pattern : patterns) {
-        const QRegularExpressionMatch match = pattern.match.match(text);
-        if (!match.hasMatch())
+        std::optional<QStringList> pieces = Match(pattern, text);
+        if (!pieces)
             continue;
-        QStringList pieces = match.capturedTexts().mid(1);
-        for (QString& piece : pieces)
+        for (QString& piece : *pieces)
             piece = Translated(piece);
-        return Filled(QCoreApplication::translate(PatternContext, pattern.source), pieces);
+        return Filled(QCoreApplication::translate(PatternContext, pattern.source), *pieces);
     }
     // A fixed text of the engine, marked in game/GameTexts.h; any other stays as it is.
     return QCoreApplication::translate(PatternContext, text.toUtf8().constData());

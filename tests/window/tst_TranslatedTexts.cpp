@@ -113,6 +113,8 @@ class TranslatedTextsTest : public QObject {
 
 private slots:
     void englishStaysAsItIs();
+    void piecedTextsKeepTheirPieces_data();
+    void piecedTextsKeepTheirPieces();
     void everyEngineTextIsTranslated_data();
     void everyEngineTextIsTranslated();
     void textsFitTheTable_data();
@@ -138,6 +140,37 @@ void TranslatedTextsTest::englishStaysAsItIs()
     for (const std::string& text : EngineTexts())
         QCOMPARE(TranslatedTableText(text), QString::fromStdString(text));
     QCOMPARE(PayRowCaption("Full house", 10), QStringLiteral("Full house - 10 : 1"));
+}
+
+void TranslatedTextsTest::piecedTextsKeepTheirPieces_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("one piece") << "Bet: $10" << "Einsatz $10";
+    QTest::newRow("a piece translated in turn")
+        << "Hint: keep 2 cards, expected return $1.25 per $1"
+        << "Tipp: 2 Karten halten, Erwartung $1.25 je $1";
+    // The literal after a piece found again inside a later piece: the fewest characters
+    // are taken first, and the match goes back when what follows does not fit.
+    QTest::newRow("a literal repeated in a piece")
+        << "Hint: keep 1 card, expected return , expected return  per $1"
+        << "Tipp: 1 Karte halten, Erwartung , expected return  je $1";
+    QTest::newRow("a piece with a placeholder of its own is not read again")
+        << "Unable to write to /home/%2/Quintaro.ini."
+        << "/home/%2/Quintaro.ini kann nicht geschrieben werden.";
+    QTest::newRow("a pattern's start without its end") << "Bet: " << "Bet: ";
+    QTest::newRow("an empty piece") << "Unable to write to ." << "Unable to write to .";
+    QTest::newRow("an unknown text") << "Your bet: $10" << "Your bet: $10";
+}
+
+// A text with amounts is translated as its pattern, the amounts put where the translation
+// puts them, exactly as they came.
+void TranslatedTextsTest::piecedTextsKeepTheirPieces()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    Speak("de_DE");
+    QCOMPARE(TranslatedTableText(english.toStdString()), german);
 }
 
 void TranslatedTextsTest::everyEngineTextIsTranslated_data()
