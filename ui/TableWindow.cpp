@@ -5,6 +5,7 @@
 #include "CursorIndex.h"
 #include "CursorTable.h"
 #include "ErrorBox.h"
+#include "FirstExposure.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
 #include "GameTexts.h"
@@ -84,7 +85,7 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
     setFocusPolicy(Qt::StrongFocus);
     drag_ = new WindowDrag(this);
     CreateControls();
-    LoadCursors();
+    SetControlCursors();
     controller_ = new TableController(
         *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
@@ -258,9 +259,8 @@ GameMenus& TableWindow::Menus()
 
 TrayIcon& TableWindow::Tray() { return tray_->Icon(); }
 
-void TableWindow::LoadCursors()
+void TableWindow::SetControlCursors()
 {
-    cursors_ = MakeTableCursors();
     // Every control without a cursor of its own shows the window's.
     SetControlCursor(this, CursorIndex::Normal);
     SetControlCursor(menuButton_, CursorIndex::Options);
@@ -275,10 +275,40 @@ void TableWindow::LoadCursors()
     SetControlCursor(cards_[DeckView], CursorIndex::Deal);
 }
 
+void TableWindow::LoadCursors()
+{
+    if (cursors_)
+        return;
+    cursors_ = MakeTableCursors();
+    QList<QWidget*> controls = findChildren<QWidget*>();
+    controls.prepend(this);
+    for (QWidget* control : controls) {
+        const QVariant index = control->property(CursorIndexProperty);
+        if (index.isValid())
+            control->setCursor(cursors_->Cursor(index.toInt()));
+    }
+}
+
+const CursorTable& TableWindow::Cursors()
+{
+    LoadCursors();
+    return *cursors_;
+}
+
 void TableWindow::SetControlCursor(QWidget* control, int cursorIndex)
 {
     control->setProperty(CursorIndexProperty, cursorIndex);
-    control->setCursor(cursors_->Cursor(cursorIndex));
+    if (cursors_)
+        control->setCursor(cursors_->Cursor(cursorIndex));
+}
+
+void TableWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!cursors_ && windowHandle() && !cursorsAwaited_) {
+        cursorsAwaited_ = true;
+        new FirstExposure(windowHandle(), [this] { LoadCursors(); });
+    }
 }
 
 void TableWindow::ShowTitleBarActive(bool active)

@@ -49,7 +49,10 @@ public:
     AboutBox& About() { return *aboutBox_; }
     // The program's help, which Help > Contents opens; none until the program hands it over.
     void SetHelpViewer(HelpViewer* help) { help_ = help; }
-    const CursorTable& Cursors() const { return *cursors_; }
+    // The table's cursors, made once the window has painted its first frame (or on this
+    // call, when it comes first): until the pointer is over the window none is seen, and
+    // making them (their pictures and masks) would delay that frame.
+    const CursorTable& Cursors();
     const WindowDrag& Drag() const { return *drag_; }
     TrayIcon& Tray();
     // The option menu's Statistics... window, made on its first call and kept.
@@ -87,13 +90,18 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void ConnectController();
+    // The cursor index of each control, shown once the cursors are made.
+    void SetControlCursors();
     void LoadCursors();
+    // Gives `control` the cursor at `cursorIndex` in the table, at once when the cursors
+    // are made, else when they are.
     void SetControlCursor(QWidget* control, int cursorIndex);
     // The title bar's look: blue bar and yellow title while the program is active, grey and
     // silver while it is not.
@@ -106,6 +114,7 @@ private:
 
     TableController* controller_ = nullptr;
     std::unique_ptr<CursorTable> cursors_;
+    bool cursorsAwaited_ = false;
     WindowDrag* drag_ = nullptr;
     GameMenus* menus_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

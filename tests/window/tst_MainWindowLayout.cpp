@@ -47,6 +47,7 @@ private slots:
     void cursorIndexes_data();
     void cursorIndexes();
     void theEngineSetsCursorsThroughTheTable();
+    void cursorsComeAfterTheFirstFrame();
     void theTitleBarFollowsActivation();
 };
 
@@ -278,6 +279,7 @@ void MainWindowLayoutTest::cursorIndexes()
 void MainWindowLayoutTest::theEngineSetsCursorsThroughTheTable()
 {
     TableWindow form;
+    form.Cursors();
     const auto* deck = form.findChild<CardView*>("Cardz6");
     form.SetCardCursor(6, CursorIndex::Change);
     QCOMPARE(deck->property(TableWindow::CursorIndexProperty).toInt(), CursorIndex::Change);
@@ -286,6 +288,24 @@ void MainWindowLayoutTest::theEngineSetsCursorsThroughTheTable()
     // An index with no cursor behind it shows the standard arrow.
     form.SetCardCursor(6, 7);
     QCOMPARE(deck->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The cursors are made once the window has painted its first frame; a cursor the engine set
+// before then is the one shown.
+void MainWindowLayoutTest::cursorsComeAfterTheFirstFrame()
+{
+    TableWindow form;
+    const auto* deck = form.findChild<CardView*>("Cardz6");
+    form.SetCardCursor(6, CursorIndex::Change);
+    QVERIFY(!form.testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!deck->testAttribute(Qt::WA_SetCursor));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(deck->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(form.testAttribute(Qt::WA_SetCursor));
+    const QCursor change = form.Cursors().Cursor(CursorIndex::Change);
+    QCOMPARE(deck->cursor().pixmap().toImage(), change.pixmap().toImage());
+    QCOMPARE(deck->cursor().hotSpot(), change.hotSpot());
 }
 
 void MainWindowLayoutTest::theTitleBarFollowsActivation()
