@@ -116,22 +116,15 @@ std::array<QImage, GlyphCellCount> GlyphCells(const QString& stripName)
 {
     std::array<QImage, GlyphCellCount> cells;
     const QImage strip = WindowPicture(stripName);
-    if (strip.isNull())
+    if (strip.isNull() || strip.depth() != 32)
         return cells;
-    const QColor key = strip.pixelColor(0, strip.height() - 1);
+    // Each cell reads its part of the strip in place; the strip lives as long as the
+    // program.
     const int width = strip.width() / GlyphCellCount;
-    for (int index = 0; index < GlyphCellCount; ++index) {
-        QImage& cell = cells[static_cast<std::size_t>(index)];
-        cell = strip.copy(index * width, 0, width, strip.height())
-                   .convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < cell.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(cell.scanLine(y));
-            for (int x = 0; x < cell.width(); ++x) {
-                if (line[x] == key.rgb())
-                    line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
+    for (int index = 0; index < GlyphCellCount; ++index)
+        cells[static_cast<std::size_t>(index)] =
+            QImage(strip.constBits() + qsizetype(index) * width * 4, width, strip.height(),
+                   strip.bytesPerLine(), strip.format());
     return cells;
 }
 

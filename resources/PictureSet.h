@@ -41,9 +41,9 @@ QImage WindowPicture(const QString& name);
 
 constexpr int GlyphCellCount = 5;
 
-// The cells (normal, disabled, pressed, latched down, hot) of a glyph strip, with the
-// strip's see-through colour (its lower-left pixel) made transparent; all null when there
-// is no strip of that name. The strip is read once for all five.
+// The cells (normal, disabled, pressed, latched down, hot) of a glyph strip, see-through
+// where the strip was drawn on its key colour (its lower-left pixel); all null when there
+// is no strip of that name. They read the strip where it lies in the program's pictures.
 std::array<QImage, GlyphCellCount> GlyphCells(const QString& stripName);
 // Cell `index` (0..4) of a glyph strip; a null image for an index out of range.
 QImage GlyphCell(const QString& stripName, int index);

@@ -14,3 +14,7 @@ QImage DrawMinimizeStrip();  // a horizontal bar
 QImage DrawExitStrip();      // a diagonal cross
 QImage DrawBetStrip();       // a stack of gold coins
 QImage DrawLogoStrip();      // the logo with stars
+
+// A strip as the window shows it: its key colour see-through, so that the program shows
+// each cell where it lies in its resources, with nothing to key out as the window opens.
+QImage KeyedOut(const QImage& strip);

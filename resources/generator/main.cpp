@@ -89,11 +89,11 @@ bool WriteWindowPictures(PictureWriter& out)
     ok = ok && out.SaveRaw("window", "BACKGROUND", DrawTableBackground());
     ok = ok && out.SaveRaw("window", "BAR_ACTIVE", DrawTitleBar(true));
     ok = ok && out.SaveRaw("window", "BAR_INACTIVE", DrawTitleBar(false));
-    ok = ok && out.SaveRaw("window", "GLYPH_MENU", DrawMenuStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_MINIMIZE", DrawMinimizeStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_EXIT", DrawExitStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_BET", DrawBetStrip());
-    ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", DrawLogoStrip());
+    ok = ok && out.SaveRaw("window", "GLYPH_MENU", KeyedOut(DrawMenuStrip()));
+    ok = ok && out.SaveRaw("window", "GLYPH_MINIMIZE", KeyedOut(DrawMinimizeStrip()));
+    ok = ok && out.SaveRaw("window", "GLYPH_EXIT", KeyedOut(DrawExitStrip()));
+    ok = ok && out.SaveRaw("window", "GLYPH_BET", KeyedOut(DrawBetStrip()));
+    ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", KeyedOut(DrawLogoStrip()));
     return ok;
 }
 

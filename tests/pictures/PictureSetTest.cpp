@@ -65,8 +65,8 @@ private slots:
     void anUnreadableIconPictureIsNamedOnce();
     void windowPicturesHaveTheirSizes_data();
     void windowPicturesHaveTheirSizes();
-    void glyphStripsHaveFiveCellsOnTheirKeyColour_data();
-    void glyphStripsHaveFiveCellsOnTheirKeyColour();
+    void glyphStripsHaveFiveSeeThroughCells_data();
+    void glyphStripsHaveFiveSeeThroughCells();
     void titleBarCoversTheBackgroundsBlueStrip();
     void openingPicturesAreShownInPlace_data();
     void openingPicturesAreShownInPlace();
@@ -281,32 +281,31 @@ void PictureSetTest::windowPicturesHaveTheirSizes()
     QCOMPARE(PictureSet::WindowPicture(name).size(), size);
 }
 
-void PictureSetTest::glyphStripsHaveFiveCellsOnTheirKeyColour_data()
+void PictureSetTest::glyphStripsHaveFiveSeeThroughCells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("cell");
-    QTest::addColumn<QColor>("key");
-    const QColor teal(0, 128, 128);
-    QTest::newRow("menu") << "GLYPH_MENU" << QSize(16, 16) << teal;
-    QTest::newRow("minimize") << "GLYPH_MINIMIZE" << QSize(16, 16) << teal;
-    QTest::newRow("exit") << "GLYPH_EXIT" << QSize(16, 16) << teal;
-    QTest::newRow("bet") << "GLYPH_BET" << QSize(16, 16) << teal;
-    QTest::newRow("logo") << "GLYPH_ABOUT" << QSize(55, 56) << QColor(128, 128, 128);
+    QTest::newRow("menu") << "GLYPH_MENU" << QSize(16, 16);
+    QTest::newRow("minimize") << "GLYPH_MINIMIZE" << QSize(16, 16);
+    QTest::newRow("exit") << "GLYPH_EXIT" << QSize(16, 16);
+    QTest::newRow("bet") << "GLYPH_BET" << QSize(16, 16);
+    QTest::newRow("logo") << "GLYPH_ABOUT" << QSize(55, 56);
 }
 
-void PictureSetTest::glyphStripsHaveFiveCellsOnTheirKeyColour()
+void PictureSetTest::glyphStripsHaveFiveSeeThroughCells()
 {
     QFETCH(QString, name);
     QFETCH(QSize, cell);
-    QFETCH(QColor, key);
     const QImage strip = PictureSet::WindowPicture(name);
     QCOMPARE(strip.size(), QSize(cell.width() * 5, cell.height()));
-    QCOMPARE(strip.pixelColor(0, strip.height() - 1), key);
+    const std::array<QImage, 5> cells = PictureSet::GlyphCells(name);
     for (int index = 0; index < 5; ++index) {
-        // Every cell stands on the key colour and shows something on it.
-        QCOMPARE(strip.pixelColor(index * cell.width(), cell.height() - 1), key);
-        const QImage glyph = PictureSet::GlyphCell(name, index);
+        // Every cell stands on see-through ground, shows something on it, and is read
+        // where the strip lies.
+        const QImage& glyph = cells[std::size_t(index)];
         QCOMPARE(glyph.size(), cell);
+        QCOMPARE(glyph.constBits(), strip.constBits() + index * cell.width() * 4);
+        QCOMPARE(glyph, PictureSet::GlyphCell(name, index));
         int opaque = 0;
         for (int y = 0; y < glyph.height(); ++y)
             for (int x = 0; x < glyph.width(); ++x)
