@@ -14,13 +14,21 @@ constexpr char Magic[4] = {'Q', 'N', 'T', 'R'};
 // The 16-bit fields after the magic: width, height, format, hotspot x, hotspot y, spare.
 enum Field { Width, Height, Format, HotspotX, HotspotY, Spare, FieldCount };
 
+// The bytes of one line, padded to whole 32-bit words as QImage keeps its lines.
+qsizetype LineBytes(QImage::Format format, int width)
+{
+    const qsizetype used = qsizetype(width) * (format == QImage::Format_RGB888 ? 3 : 4);
+    return (used + 3) / 4 * 4;
+}
+
 } // namespace
 
 QByteArray Encode(const QImage& image, QPoint hotspot)
 {
-    const QImage pixels = image.convertToFormat(image.hasAlphaChannel()
-                                                    ? QImage::Format_ARGB32_Premultiplied
-                                                    : QImage::Format_RGB32);
+    const QImage pixels = image.format() == QImage::Format_RGB888
+        ? image
+        : image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
     std::array<quint16, FieldCount> fields{};
     fields[Width] = quint16(pixels.width());
     fields[Height] = quint16(pixels.height());
@@ -32,9 +40,12 @@ QByteArray Encode(const QImage& image, QPoint hotspot)
         const quint16 little = qToLittleEndian(field);
         data.append(reinterpret_cast<const char*>(&little), sizeof little);
     }
-    const qsizetype lineBytes = qsizetype(pixels.width()) * 4;
-    for (int y = 0; y < pixels.height(); ++y)
-        data.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), lineBytes);
+    const qsizetype usedBytes = qsizetype(pixels.width()) * pixels.depth() / 8;
+    const qsizetype lineBytes = LineBytes(pixels.format(), pixels.width());
+    for (int y = 0; y < pixels.height(); ++y) {
+        data.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), usedBytes);
+        data.append(lineBytes - usedBytes, '\0');
+    }
     return data;
 }
 
@@ -48,8 +59,9 @@ Decoded Decode(const uchar* data, qsizetype size)
     const int width = fields[Width];
     const int height = fields[Height];
     const auto format = QImage::Format(fields[Format]);
-    const qsizetype lineBytes = qsizetype(width) * 4;
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    const qsizetype lineBytes = LineBytes(format, width);
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied
+         && format != QImage::Format_RGB888)
         || width == 0 || height == 0 || size != HeaderSize + lineBytes * height)
         return {};
     const uchar* pixels = data + HeaderSize;

@@ -12,10 +12,14 @@ namespace RawPicture {
 
 // The header: "QNTR", then width, height, QImage::Format and the hotspot's x and y (a
 // cursor's; 0 for other pictures), each 16 bits, little-endian, and two bytes to spare. The
-// pixels are whole 32-bit words, premultiplied where the picture is see-through, so that a
-// pixmap takes them as they are.
+// pixels are 32-bit words, premultiplied where the picture is see-through, so that a pixmap
+// takes them as they are; or, for a large opaque picture that the window draws itself, three
+// bytes each (RGB888), a quarter less to keep in memory. Each line is padded to whole 32-bit
+// words, as QImage keeps its lines.
 constexpr qsizetype HeaderSize = 16;
 
+// An RGB888 image is kept so; any other is stored as RGB32, or premultiplied ARGB32 when it
+// has an alpha channel.
 QByteArray Encode(const QImage& image, QPoint hotspot = {});
 
 struct Decoded {

@@ -12,6 +12,7 @@
 #include "HelpViewer.h"
 #include "MessageDialogs.h"
 #include "PayRowBand.h"
+#include "PictureLabel.h"
 #include "PictureSet.h"
 #include "PlatformError.h"
 #include "ProgramTitles.h"
@@ -108,7 +109,9 @@ TableWindow::~TableWindow() = default;
 void TableWindow::CreateControls()
 {
     // In stacking order: each control lies above those made before it.
-    MakeImage(this, "Image1", {0, 0, 402, 302}, PictureSet::WindowPicture("BACKGROUND"));
+    auto* background = new PictureLabel(PictureSet::WindowPicture("BACKGROUND"), this);
+    background->setObjectName("Image1");
+    background->setGeometry(0, 0, ClientWidth, ClientHeight);
     // No picture until the first activation: the background's own blue strip shows.
     titleBar_ = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
     titleBar_->setToolTip(tr("Move"));

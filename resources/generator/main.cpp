@@ -86,7 +86,10 @@ bool WriteWindowPictures(PictureWriter& out)
         if (size == 16 || size == 32)
             ok = ok && out.SaveRaw("icon", name, icon);
     }
-    ok = ok && out.SaveRaw("window", "BACKGROUND", DrawTableBackground());
+    // Packed in three bytes a pixel: the window draws it from where it lies, and it is the
+    // largest picture the program keeps in memory.
+    ok = ok && out.SaveRaw("window", "BACKGROUND",
+                           DrawTableBackground().convertToFormat(QImage::Format_RGB888));
     ok = ok && out.SaveRaw("window", "BAR_ACTIVE", DrawTitleBar(true));
     ok = ok && out.SaveRaw("window", "BAR_INACTIVE", DrawTitleBar(false));
     ok = ok && out.SaveRaw("window", "GLYPH_MENU", KeyedOut(DrawMenuStrip()));

@@ -329,25 +329,30 @@ void PictureSetTest::openingPicturesAreShownInPlace_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QImage>("again");
+    QTest::addColumn<QImage::Format>("format");
     QTest::newRow("background") << PictureSet::WindowPicture("BACKGROUND")
-                                << PictureSet::WindowPicture("BACKGROUND");
+                                << PictureSet::WindowPicture("BACKGROUND")
+                                << QImage::Format_RGB888;
     QTest::newRow("empty place") << PictureSet::CardPicture("DECK_NIL")
-                                 << PictureSet::CardPicture("DECK_NIL");
-    QTest::newRow("mask") << PictureSet::CardPicture("MASK") << PictureSet::CardPicture("MASK");
+                                 << PictureSet::CardPicture("DECK_NIL") << QImage::Format_RGB32;
+    QTest::newRow("mask") << PictureSet::CardPicture("MASK") << PictureSet::CardPicture("MASK")
+                          << QImage::Format_RGB32;
     QTest::newRow("cursor") << PictureSet::Cursor("PNORMAL")->image
-                            << PictureSet::Cursor("PNORMAL")->image;
+                            << PictureSet::Cursor("PNORMAL")->image
+                            << QImage::Format_ARGB32_Premultiplied;
 }
 
 void PictureSetTest::openingPicturesAreShownInPlace()
 {
     // What the window shows as it opens is read where it lies in the program, neither decoded
-    // nor copied, in the format a pixmap takes as it is: two reads give the very same pixels.
+    // nor copied, in a format that a pixmap takes as it is or, for the background that the
+    // window draws itself, packed: two reads give the very same pixels.
     QFETCH(QImage, picture);
     QFETCH(QImage, again);
+    QFETCH(QImage::Format, format);
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.constBits(), again.constBits());
-    QVERIFY(picture.format() == QImage::Format_RGB32
-            || picture.format() == QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(picture.format(), format);
 }
 
 void PictureSetTest::rawPictureKeepsPixelsAndHotspot()

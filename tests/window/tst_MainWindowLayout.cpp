@@ -62,9 +62,9 @@ void MainWindowLayoutTest::theWindowIsFramelessFixedAndCentred()
     QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(QFontInfo(form.font()).family(), QString("Liberation Sans"));
     // Image1 covers the window with the table picture.
-    const auto* background = form.findChild<QLabel*>("Image1");
+    auto* background = form.findChild<QLabel*>("Image1");
     QCOMPARE(background->geometry(), QRect(0, 0, 402, 302));
-    QCOMPARE(background->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(background->grab().toImage().convertToFormat(QImage::Format_RGB32),
              WindowPictureRgb("BACKGROUND"));
 }
 
