@@ -12,8 +12,6 @@ class PictureLabel : public QLabel {
 public:
     PictureLabel(const QImage& picture, QWidget* parent);
 
-    const QImage& Picture() const { return picture_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

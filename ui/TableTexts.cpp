@@ -107,15 +107,9 @@ bool MatchesFrom(const QStringList& literals, qsizetype next, const QString& tex
 std::optional<QStringList> Match(const Pattern& pattern, const QString& text)
 {
     const QString& first = pattern.literals.front();
-    if (!text.startsWith(first))
-        return std::nullopt;
     QStringList pieces;
-    if (pattern.literals.size() == 1) {
-        if (text.size() != first.size())
-            return std::nullopt;
-    } else if (!MatchesFrom(pattern.literals, 1, text, first.size(), pieces)) {
+    if (!text.startsWith(first) || !MatchesFrom(pattern.literals, 1, text, first.size(), pieces))
         return std::nullopt;
-    }
     return pieces;
 }
 
