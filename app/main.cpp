@@ -1,13 +1,12 @@
 // Quintaro: Jacks-or-Better video poker.
 #include "CommandLine.h"
-#include "DesktopWarmUp.h"
 #include "HelpViewer.h"
 #include "PlayerLanguage.h"
+#include "SessionBusWarmUp.h"
 #include "TableWindow.h"
 #include "ProgramTitles.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 
 #include <malloc.h>
 
@@ -34,17 +33,13 @@ int main(int argc, char* argv[])
     // One malloc arena for all the program's threads: an arena per thread keeps apart memory
     // that the others could have reused.
     mallopt(M_ARENA_MAX, 1);
-    // The fonts and the session bus are got ready on a thread of their own while the
-    // application connects to the display; it is waited for before the application goes.
-    DesktopWarmUp warmUp;
     // Qt joins the screen readers' bus (AT-SPI) at start only if a reader is on by then,
     // and does not hear of one turned on later: asked to join whenever the bus is there, the
     // window is found by a reader started at any time, as toolkits on the desktop do.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication application(argc, argv);
-    warmUp.ApplicationCreated();
-    const auto waitForWarmUp = qScopeGuard([&warmUp] { warmUp.Wait(); });
+    const SessionBusWarmUp busWarmUp;
     // The player's data directory (~/.local/share/quintaro) and the menu entry go by these.
     QApplication::setApplicationName("quintaro");
     QGuiApplication::setDesktopFileName("io.github.quintaro.Quintaro");
@@ -54,7 +49,6 @@ int main(int argc, char* argv[])
     HelpViewer help;
     help.SetHelpFile("Qntaro20.hlp");
 
-    warmUp.WaitForFontConfiguration();
     TableWindow table; // its creation sets up the table and the start state
     table.SetHelpViewer(&help);
     // Qt ends the program on its last window closed only when that window was on view; the

@@ -112,6 +112,22 @@ QImage WindowPicture(const QString& name)
     return loadRaw(":/pictures/window/" + name + ".qraw").image;
 }
 
+const BakedFace& TableFace(bool bold)
+{
+    // Read once each: the table draws every line of its text from them.
+    static const auto read = [](const QString& path) {
+        registerPictures();
+        const QResource resource(path);
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+            return BakedFace();
+        return BakedFace(resource.data(), resource.size());
+    };
+    static const BakedFace regular = read(QStringLiteral(":/pictures/window/TABLE_FACE.qface"));
+    static const BakedFace boldFace =
+        read(QStringLiteral(":/pictures/window/TABLE_FACE_BOLD.qface"));
+    return bold ? boldFace : regular;
+}
+
 std::array<QImage, GlyphCellCount> GlyphCells(const QString& stripName)
 {
     std::array<QImage, GlyphCellCount> cells;

@@ -2,6 +2,7 @@
 // main window's pictures, compiled in as Qt resources.
 #pragma once
 
+#include "BakedFace.h"
 #include "CardFace.h"
 
 #include <QIcon>
@@ -38,6 +39,10 @@ QIcon MainIcon();
 // glyph strips "GLYPH_MENU", "GLYPH_MINIMIZE", "GLYPH_EXIT", "GLYPH_BET", "GLYPH_ABOUT".
 // A null image when there is no picture of that name.
 QImage WindowPicture(const QString& name);
+
+// The table's text face, regular or bold (see TableFont), baked at build time; an invalid
+// face when the program carries none.
+const BakedFace& TableFace(bool bold);
 
 constexpr int GlyphCellCount = 5;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-PayRowLabel::PayRowLabel(QWidget* parent) : QLabel(parent) {}
+PayRowLabel::PayRowLabel(QWidget* parent) : TableLabel(QString(), parent) {}
 
 void PayRowLabel::SetRow(const QString& hand, qint64 perCoin)
 {
@@ -14,9 +14,8 @@ void PayRowLabel::SetRow(const QString& hand, qint64 perCoin)
 void PayRowLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
     const QRect row = contentsRect();
     const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
-    painter.drawText(row, int(Qt::AlignLeft | vertical), hand_);
-    painter.drawText(row, int(Qt::AlignRight | vertical), amount_);
+    DrawLine(painter, row, Qt::AlignLeft | vertical, hand_);
+    DrawLine(painter, row, Qt::AlignRight | vertical, amount_);
 }

@@ -4,9 +4,9 @@
 // reader, the tests); the label draws the two columns from the same two parts.
 #pragma once
 
-#include <QLabel>
+#include "TableLabel.h"
 
-class PayRowLabel : public QLabel {
+class PayRowLabel : public TableLabel {
     Q_OBJECT
 
 public:

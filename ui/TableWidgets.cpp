@@ -2,6 +2,7 @@
 
 #include "FlatButton.h"
 #include "PictureSet.h"
+#include "TableLabel.h"
 
 #include <QLabel>
 
@@ -17,7 +18,7 @@ void SetTextColour(QLabel* label, const QColor& colour)
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position,
                   QSize fixedSize, const QColor& colour, bool bold, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TableLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(alignment);
     QFont font = parent->font();

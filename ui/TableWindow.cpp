@@ -24,6 +24,7 @@
 #include "TableAccessibility.h"
 #include "TableController.h"
 #include "TableCursors.h"
+#include "TableFont.h"
 #include "TableSound.h"
 #include "TableTexts.h"
 #include "TableTray.h"
@@ -74,18 +75,9 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
         windowIcon.addPixmap(programIcon.pixmap(size));
     setWindowIcon(windowIcon);
     setFixedSize(ClientWidth, ClientHeight);
-    // A small sans serif by pixel size, so that the layout does not depend on the screen's
-    // dots per inch. Liberation Sans in bold fits the pay table's rows in their width.
-    // Fully hinted and unshaped, as the classic table's text was: crisp stems at this
-    // size, each character drawn once (lighter hinting draws it again at every fraction of
-    // a pixel it falls on), and no kerning or ligatures, which at 11 pixels move a letter
-    // by a pixel at most. The first frame waits for none of that work, nor for the text
-    // shaper's copies of the fonts' tables. Scripts that need shaping are still shaped.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(font);
+    // Its labels draw the table's face from the faces baked for it, so that the first frame
+    // waits for none of the font machinery.
+    setFont(TableFont());
     // Centred on the screen at every start.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -38,6 +38,23 @@ bool PictureWriter::SaveRaw(const QString& group, const QString& name, const QIm
     return true;
 }
 
+bool PictureWriter::SaveData(const QString& group, const QString& name, const QByteArray& data)
+{
+    const QString relative = group + '/' + name;
+    if (data.size() % 4 != 0)
+        return Fail(relative, "its length is not a whole number of 32-bit words");
+    if (!dir_.mkpath(group))
+        return Fail(relative, "its folder could not be made");
+    QSaveFile file(dir_.filePath(relative));
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(relative, file.errorString());
+    file.write(data);
+    if (!Commit(file, relative))
+        return false;
+    rawFiles_.append(relative);
+    return true;
+}
+
 bool PictureWriter::WriteResourceLists()
 {
     return WriteList("pictures.qrc", files_) && WriteList("raw-pictures.qrc", rawFiles_);

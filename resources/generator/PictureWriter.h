@@ -18,6 +18,9 @@ public:
     // Saves `image`, and a cursor's hotspot, uncompressed as <group>/<name>.qraw.
     bool SaveRaw(const QString& group, const QString& name, const QImage& image,
                  QPoint hotspot = {});
+    // Saves data the program reads in place, uncompressed, as <group>/<name>; its length must
+    // be a whole number of 32-bit words, so that the pictures after it stay aligned.
+    bool SaveData(const QString& group, const QString& name, const QByteArray& data);
     // Writes pictures.qrc listing every PNG saved so far, and raw-pictures.qrc listing the
     // uncompressed pictures, which are compiled in without compression.
     bool WriteResourceLists();

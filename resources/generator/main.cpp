@@ -4,12 +4,14 @@
 #include "BackPatterns.h"
 #include "BackScenes.h"
 #include "CardCanvas.h"
+#include "FaceBaking.h"
 #include "Cursors.h"
 #include "GlyphStrips.h"
 #include "Jokers.h"
 #include "MainIcon.h"
 #include "PictureWriter.h"
 #include "StandardDeckFaces.h"
+#include "TableFont.h"
 #include "WindowPictures.h"
 
 #include <QGuiApplication>
@@ -97,6 +99,11 @@ bool WriteWindowPictures(PictureWriter& out)
     ok = ok && out.SaveRaw("window", "GLYPH_EXIT", KeyedOut(DrawExitStrip()));
     ok = ok && out.SaveRaw("window", "GLYPH_BET", KeyedOut(DrawBetStrip()));
     ok = ok && out.SaveRaw("window", "GLYPH_ABOUT", KeyedOut(DrawLogoStrip()));
+    // The table's text, in its two weights.
+    const QString characters = TableCharacters();
+    ok = ok && out.SaveData("window", "TABLE_FACE.qface", BakeFace(TableFont(false), characters));
+    ok = ok && out.SaveData("window", "TABLE_FACE_BOLD.qface",
+                            BakeFace(TableFont(true), characters));
     return ok;
 }
 

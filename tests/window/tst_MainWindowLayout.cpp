@@ -3,6 +3,7 @@
 #include "CursorIndex.h"
 #include "CursorTable.h"
 #include "FlatButton.h"
+#include "TableLabel.h"
 #include "TableWindow.h"
 #include "MessageDialogs.h"
 #include "CardView.h"
@@ -152,6 +153,8 @@ void MainWindowLayoutTest::labels()
     QCOMPARE(int(label->alignment()), alignment);
     QCOMPARE(label->toolTip(), hint);
     QVERIFY(!label->autoFillBackground());
+    // The first frame's text needs no font engine.
+    QVERIFY(qobject_cast<const TableLabel*>(label)->DrawsBakedText());
 }
 
 void MainWindowLayoutTest::payTableRowsFitTheirWidth()

@@ -214,6 +214,9 @@ void TranslatedTextsTest::textsFitTheTable()
     Speak(language);
     QTemporaryDir dir;
     TableWindow table(nullptr, dir.filePath("statistics.json"));
+    // The first frame's text needs no font engine in any language.
+    for (const TableLabel* label : table.findChildren<TableLabel*>())
+        QVERIFY2(label->DrawsBakedText(), qPrintable(label->objectName()));
 
     const auto* status = table.findChild<QLabel*>("Label10");
     for (const QString& text : StatusLineTexts())
