@@ -14,6 +14,7 @@
 #include "TableFont.h"
 #include "WindowPictures.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -121,6 +122,14 @@ int main(int argc, char* argv[])
     StandardDeckFaces deck(QString::fromLocal8Bit(argv[1]));
     if (!deck.IsValid()) {
         std::fprintf(stderr, "cannot read the card deck %s\n", argv[1]);
+        return 1;
+    }
+    // The faces must be baked from the table's font itself: baked from a stand-in, the table
+    // would show the stand-in on every machine.
+    const QString tableFamily = QFontInfo(TableFont()).family();
+    if (tableFamily != TableFont().family()) {
+        std::fprintf(stderr, "the table's font %s is not installed (%s would be baked)\n",
+                     qPrintable(TableFont().family()), qPrintable(tableFamily));
         return 1;
     }
     PictureWriter out(QString::fromLocal8Bit(argv[2]));
