@@ -25,17 +25,7 @@ bool PictureWriter::Save(const QString& group, const QString& name, const QImage
 bool PictureWriter::SaveRaw(const QString& group, const QString& name, const QImage& image,
                             QPoint hotspot)
 {
-    const QString relative = group + '/' + name + ".qraw";
-    if (!dir_.mkpath(group))
-        return Fail(relative, "its folder could not be made");
-    QSaveFile file(dir_.filePath(relative));
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(relative, file.errorString());
-    file.write(RawPicture::Encode(image, hotspot));
-    if (!Commit(file, relative))
-        return false;
-    rawFiles_.append(relative);
-    return true;
+    return SaveData(group, name + ".qraw", RawPicture::Encode(image, hotspot));
 }
 
 bool PictureWriter::SaveData(const QString& group, const QString& name, const QByteArray& data)
