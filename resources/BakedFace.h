@@ -1,8 +1,9 @@
 // A face drawn ahead of time: each character of a set as the font engine draws it at one size
 // (its coverage, 0 to 255 a pixel) with its advance and the font's ascent and descent. The
 // table draws its text from the two faces the build bakes, so that its first frame starts
-// none of the font machinery (fontconfig's set-up, the font files, the font engines), which
-// costs a Qt program's start about as much as all the rest of its window.
+// none of the font machinery (fontconfig's set-up, the font files, the font engines), a
+// large part of a Qt program's start (the start-up benchmark's "text_" counters show how
+// large).
 //
 // The stored form, all numbers little-endian: a 16-byte header ("QNTF", the glyph count, the
 // ascent and descent in 64ths of a pixel, each 16 bits, and six bytes to spare); the glyphs,

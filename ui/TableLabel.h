@@ -1,7 +1,8 @@
 // A line of the table's text. In the table's own face at the usual scale (see TableFont), it
-// is drawn from the face the build baked, exactly as the font engine would draw it but
-// without starting it; any other text, font or scale is drawn by QLabel as usual. Its text,
-// size hint and accessible name are a QLabel's.
+// is drawn from the face the build baked, as the font engine would draw it (to a rounding
+// where a glyph's edge blends with the table) but without starting it; any other text, font
+// or scale is drawn by QLabel as usual. Its text, size hint and accessible name are a
+// QLabel's.
 #pragma once
 
 #include <QLabel>
