@@ -35,13 +35,20 @@ QImage load(const QString& path)
 
 // The pictures the window shows as it opens are uncompressed, and shown where they lie in
 // the program's resources: nothing to decode, nothing copied.
-RawPicture::Decoded loadRaw(const QString& path)
+// The bytes of an uncompressed resource where they lie; empty when there is none.
+QByteArrayView uncompressed(const QString& path)
 {
     registerPictures();
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return RawPicture::Decode(resource.data(), resource.size());
+    return QByteArrayView(resource.data(), resource.size());
+}
+
+RawPicture::Decoded loadRaw(const QString& path)
+{
+    const QByteArrayView data = uncompressed(path);
+    return RawPicture::Decode(reinterpret_cast<const uchar*>(data.data()), data.size());
 }
 
 // A picture stored either way: uncompressed where the generator made it so, else as PNG.
@@ -116,11 +123,8 @@ const BakedFace& TableFace(bool bold)
 {
     // Read once each: the table draws every line of its text from them.
     static const auto read = [](const QString& path) {
-        registerPictures();
-        const QResource resource(path);
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-            return BakedFace();
-        return BakedFace(resource.data(), resource.size());
+        const QByteArrayView data = uncompressed(path);
+        return BakedFace(reinterpret_cast<const uchar*>(data.data()), data.size());
     };
     static const BakedFace regular = read(QStringLiteral(":/pictures/window/TABLE_FACE.qface"));
     static const BakedFace boldFace =

@@ -46,9 +46,16 @@ const BakedFace* TableLabel::BakedFaceFor(const QString& text) const
     return &face;
 }
 
+const BakedFace* TableLabel::SizingFace() const
+{
+    // A wrapping label's size depends on its width, an empty one's on the font alone:
+    // QLabel sizes both.
+    return wordWrap() || text().isEmpty() ? nullptr : BakedFaceFor(text());
+}
+
 QSize TableLabel::sizeHint() const
 {
-    const BakedFace* face = wordWrap() || text().isEmpty() ? nullptr : BakedFaceFor(text());
+    const BakedFace* face = SizingFace();
     if (face == nullptr)
         return QLabel::sizeHint();
     const QMargins frame = contentsMargins();
@@ -58,44 +65,52 @@ QSize TableLabel::sizeHint() const
 
 QSize TableLabel::minimumSizeHint() const
 {
-    if (wordWrap() || text().isEmpty() || BakedFaceFor(text()) == nullptr)
-        return QLabel::minimumSizeHint();
-    return sizeHint();
+    return SizingFace() == nullptr ? QLabel::minimumSizeHint() : sizeHint();
 }
 
 void TableLabel::paintEvent(QPaintEvent* event)
 {
-    if (BakedFaceFor(text()) == nullptr) {
+    const BakedFace* face = BakedFaceFor(text());
+    if (face == nullptr) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    DrawLine(painter, contentsRect(), alignment(), text());
+    DrawBaked(painter, *face, contentsRect(), alignment(), text());
 }
 
 void TableLabel::DrawLine(QPainter& painter, const QRect& rect, Qt::Alignment alignment,
                           const QString& text) const
 {
+    if (const BakedFace* face = BakedFaceFor(text)) {
+        DrawBaked(painter, *face, rect, alignment, text);
+        return;
+    }
+    painter.setFont(font());
+    painter.setPen(TextColour());
+    painter.drawText(rect, int(alignment), text);
+}
+
+QColor TableLabel::TextColour() const
+{
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
         : isActiveWindow()                          ? QPalette::Active
                                                     : QPalette::Inactive;
-    const QColor colour = palette().color(group, foregroundRole());
-    const BakedFace* face = BakedFaceFor(text);
-    if (face == nullptr) {
-        painter.setFont(font());
-        painter.setPen(colour);
-        painter.drawText(rect, int(alignment), text);
-        return;
-    }
+    return palette().color(group, foregroundRole());
+}
+
+void TableLabel::DrawBaked(QPainter& painter, const BakedFace& face, const QRect& rect,
+                           Qt::Alignment alignment, const QString& text) const
+{
     // Placed as QPainter places a line of text in a rectangle: a half pixel left over when
     // centring goes to the right, the baseline to the nearest pixel.
-    const int advance = face->Advance(text);
+    const int advance = face.Advance(text);
     int x = rect.left();
     if (alignment & Qt::AlignRight)
         x = rect.left() + rect.width() - advance;
     else if (alignment & Qt::AlignHCenter)
         x = rect.left() + int(std::floor((rect.width() - advance) / 2.0));
-    const BakedFace::Metrics metrics = face->FontMetrics();
+    const BakedFace::Metrics metrics = face.FontMetrics();
     const int lineHeight64 = metrics.ascent64 + metrics.descent64;
     int lineTop64 = 0;
     if (alignment & Qt::AlignBottom)
@@ -103,5 +118,5 @@ void TableLabel::DrawLine(QPainter& painter, const QRect& rect, Qt::Alignment al
     else if (alignment & Qt::AlignVCenter)
         lineTop64 = (rect.height() * 64 - lineHeight64) / 2;
     const int baseline = rect.top() + RoundedFrom64ths(lineTop64 + metrics.ascent64);
-    face->Draw(painter, QPoint(x, baseline), text, colour);
+    face.Draw(painter, QPoint(x, baseline), text, TextColour());
 }

@@ -32,4 +32,10 @@ protected:
 private:
     // The face `text` can be drawn from in this label as it stands, or none.
     const BakedFace* BakedFaceFor(const QString& text) const;
+    // The face the label's size comes from, or none where QLabel sizes it.
+    const BakedFace* SizingFace() const;
+    // The foreground colour in the label's present state, as QLabel draws its text.
+    QColor TextColour() const;
+    void DrawBaked(QPainter& painter, const BakedFace& face, const QRect& rect,
+                   Qt::Alignment alignment, const QString& text) const;
 };
