@@ -395,6 +395,12 @@ void TableControllerTest::theHintAndTheTrainerKeepTheWildCards()
     int wildSlot = 0;
     for (int hand = 0; hand < 300 && wildSlot == 0; ++hand) {
         controller.DealOrDraw();
+        // Out of money, nothing is dealt and the last hand stays on the table: a new game
+        // brings the cash back.
+        if (!controller.Game().State().inDraw) {
+            controller.NewGame();
+            continue;
+        }
         for (int slot = 1; slot <= 5 && wildSlot == 0; ++slot)
             if (isWild(controller.Game().State().hand[slot]))
                 wildSlot = slot;
