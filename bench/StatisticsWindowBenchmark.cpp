@@ -32,6 +32,7 @@ class Session {
 public:
     Session() : engine_(table_, clock_, random_), recorder_(tables_)
     {
+        table_.AnswerThrough(engine_);
         engine_.SetEvents(&recorder_);
         engine_.StartUp();
         tables_.Sums(); // built, as after the first deal

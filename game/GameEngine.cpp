@@ -2,7 +2,6 @@
 
 #include "CursorIndex.h"
 #include "GameTexts.h"
-#include "Money.h"
 #include "SaturatingMath.h"
 
 #include <string>
@@ -27,6 +26,8 @@ void GameEngine::StartUp()
 
 void GameEngine::NewGame()
 {
+    if (BoxOpen())
+        return;
     for (int slot = 1; slot <= HandSize; ++slot) {
         SetFaceDown(slot, true);
         table_.SetCardBack(slot, CardBack::Empty);
@@ -39,12 +40,14 @@ void GameEngine::NewGame()
     state_.payout = 0;
     state_.cash = 100;
     // A new game shows the bare numbers; the next deal writes them with "$" again.
-    table_.SetCashCaption(std::to_string(state_.cash));
-    table_.SetPayoutCaption(std::to_string(state_.payout));
+    table_.SetCash(state_.cash, AmountStyle::Bare);
+    table_.SetPayout(state_.payout, AmountStyle::Bare);
 }
 
 void GameEngine::ChangeGame(const PayTable& payTable)
 {
+    if (BoxOpen())
+        return;
     evaluator_ = HandEvaluator(payTable);
     deck_.Resize(payTable.DeckCards());
     NewGame();
@@ -66,6 +69,8 @@ void GameEngine::ClearPayTable()
 
 void GameEngine::DealOrDraw()
 {
+    if (BoxOpen())
+        return;
     state_.gameStarted = true;
     if (state_.inDouble)
         return;
@@ -83,15 +88,16 @@ void GameEngine::Deal()
     deck_.Shuffle();
     DealHand(); // the cards come before any money test
     if (state_.cash <= 0) {
-        if (table_.AskQuestion(GameTexts::NoMoneyLeft) != BoxAnswer::Yes) {
-            table_.CloseWindow();
-            return;
-        }
-        NewGame(); // the hand just dealt becomes the new game's first, face down
+        Open({.kind = GameBox::Kind::MoneyGone});
+        return;
     }
+    StakeIfCovered();
+}
+
+void GameEngine::StakeIfCovered()
+{
     if (state_.cash < state_.bet) {
-        table_.ShowMessage(GameTexts::NotEnoughMoney + DollarText(state_.bet)
-                           + GameTexts::NotEnoughMoneyEnd);
+        Open({.kind = GameBox::Kind::NotEnoughMoney, .amount = state_.bet});
         return;
     }
     StakeHand();
@@ -109,12 +115,11 @@ void GameEngine::DealHand()
 void GameEngine::StakeHand()
 {
     state_.cash = SaturatingMath::Subtract(state_.cash, state_.bet);
-    table_.SetCashCaption(DollarText(state_.cash));
-    table_.SetPayoutCaption(DollarText(state_.payout));
+    table_.SetCash(state_.cash, AmountStyle::Money);
+    table_.SetPayout(state_.payout, AmountStyle::Money);
     ShowHandResult(EvaluateHand()); // lights the dealt hand's row; its payout is never paid
     table_.SetStatusCaption(GameTexts::ClickToChange);
     state_.inDraw = true;
-    table_.SetBetButtonEnabled(false);
     if (events_)
         events_->HandDealt(*this);
 }
@@ -131,7 +136,6 @@ void GameEngine::Draw()
     ShowHandResult(category);
     table_.SetStatusCaption(GameTexts::ClickToDeal);
     state_.inDraw = false;
-    table_.SetBetButtonEnabled(true);
     ShowAllFaces(); // also a held card still face down after a new game's first deal
     if (category > 0)
         SettleHand();
@@ -167,6 +171,8 @@ void GameEngine::ShowHandResult(int category)
 
 void GameEngine::ChooseCard(int slot)
 {
+    if (BoxOpen())
+        return;
     if (state_.inDouble) {
         if (slot != 1)
             PickDoubleCard(slot);
@@ -182,7 +188,7 @@ void GameEngine::ChooseCard(int slot)
 
 void GameEngine::HoldOnly(const OneBasedArray<bool, HandSize>& keep)
 {
-    if (state_.inDouble || !state_.inDraw)
+    if (state_.inDouble || !state_.inDraw || BoxOpen())
         return;
     for (int slot = 1; slot <= HandSize; ++slot) {
         // A card left face down after a new game's deal is held, and takes one click more.
@@ -202,18 +208,18 @@ void GameEngine::PointerOverCards()
 
 void GameEngine::SettleHand()
 {
-    table_.SetPayoutCaption(DollarText(state_.payout));
+    table_.SetPayout(state_.payout, AmountStyle::Money);
     if (state_.payout <= 0) {
         if (state_.inDouble)
             RevealDoubleUp();
-        table_.ShowMessage(GameTexts::YouLost);
-        EndGamble();
+        Open({.kind = GameBox::Kind::Lost}); // the loss is collected once it is seen
         return;
     }
-    const std::string offer = GameTexts::CurrentPayout + DollarText(state_.payout)
-        + GameTexts::OfferToDouble;
-    // An offer shut without an answer takes the win, as No does.
-    const bool taken = table_.AskQuestion(offer) == BoxAnswer::Yes;
+    Open({.kind = GameBox::Kind::DoubleUpOffer, .amount = state_.payout});
+}
+
+void GameEngine::AnswerDoubleUpOffer(bool taken)
+{
     if (events_)
         events_->DoubleUpOffered(*this, taken);
     if (taken) {
@@ -225,13 +231,51 @@ void GameEngine::SettleHand()
     EndGamble();
 }
 
+void GameEngine::Answer(BoxAnswer answer)
+{
+    const GameBox box = state_.box;
+    state_.box = {};
+    switch (box.kind) {
+    case GameBox::Kind::None: return;
+    case GameBox::Kind::MoneyGone:
+        if (answer != BoxAnswer::Yes) {
+            table_.CloseWindow();
+            return;
+        }
+        NewGame(); // the hand just dealt becomes the new game's first, face down
+        StakeIfCovered();
+        return;
+    case GameBox::Kind::NotEnoughMoney: return; // the hand dealt stays unstaked
+    case GameBox::Kind::DoubleUpOffer:
+        // An offer shut without an answer takes the win, as No does.
+        AnswerDoubleUpOffer(answer == BoxAnswer::Yes);
+        return;
+    case GameBox::Kind::Lost: EndGamble(); return;
+    case GameBox::Kind::HoldGivesAway:
+        if (answer == BoxAnswer::Yes)
+            Draw();
+        return;
+    }
+}
+
+void GameEngine::QuestionTheDraw(const GameBox& question)
+{
+    if (state_.inDraw && !state_.inDouble && !BoxOpen())
+        Open(question);
+}
+
+void GameEngine::Open(const GameBox& box)
+{
+    state_.box = box;
+    table_.OpenBox(box);
+}
+
 void GameEngine::EndGamble()
 {
     table_.SetStatusCaption(GameTexts::ClickToDeal);
     state_.inDouble = false;
     const std::int32_t collected = state_.payout;
     CollectPayout();
-    table_.SetBetButtonEnabled(true);
     if (events_)
         events_->WinCollected(*this, collected);
 }
@@ -239,8 +283,8 @@ void GameEngine::EndGamble()
 void GameEngine::CollectPayout()
 {
     state_.cash = SaturatingMath::Add(state_.cash, state_.payout);
-    table_.SetPayoutCaption(DollarText(state_.payout));
-    table_.SetCashCaption(DollarText(state_.cash));
+    table_.SetPayout(state_.payout, AmountStyle::Money);
+    table_.SetCash(state_.cash, AmountStyle::Money);
     state_.payout = 0;
 }
 
@@ -263,7 +307,6 @@ void GameEngine::DealDoubleUp()
         table_.SetCardHint(slot, GameTexts::DoubleUpHints[slot - 1]);
     table_.SetStatusCaption(GameTexts::ChooseACard);
     state_.inDouble = true;
-    table_.SetBetButtonEnabled(false);
 }
 
 void GameEngine::PickDoubleCard(int slot)
@@ -306,14 +349,18 @@ void GameEngine::ChangeDeck(CardBack deck)
 
 void GameEngine::ChangeBet(std::int32_t bet)
 {
+    if (BoxOpen())
+        return;
     state_.bet = bet;
-    table_.SetBetCaption("Bet: " + DollarText(state_.bet));
+    table_.SetStake(state_.bet);
 }
 
 void GameEngine::RestoreCash(std::int32_t cash)
 {
+    if (BoxOpen())
+        return;
     state_.cash = cash;
-    table_.SetCashCaption(std::to_string(state_.cash));
+    table_.SetCash(state_.cash, AmountStyle::Bare);
 }
 
 // The table's views.

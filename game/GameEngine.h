@@ -25,6 +25,13 @@ public:
     bool IsFaceDown(int view) const { return faceDown_[view]; }
     const Deck& DeckInUse() const { return deck_; }
     const PayTable& PayTableInUse() const { return evaluator_.Table(); }
+    // No hand waits for its draw or a double-up, and no box is open: the stake and the game
+    // may be chosen.
+    bool BetweenHands() const { return !state_.inDraw && !state_.inDouble && !BoxOpen(); }
+    bool BoxOpen() const { return state_.box.kind != GameBox::Kind::None; }
+
+    // Every command below but StartUp, Resume and Answer does nothing while a box is open:
+    // the game waits for the player's answer first.
 
     // The start values the window sets up when it is created.
     void StartUp();
@@ -32,6 +39,13 @@ public:
     // Another game's pay table (and deck): a new game starts, the stake kept; the window
     // shows the new game's pay rows itself.
     void ChangeGame(const PayTable& payTable);
+
+    // The player's answer to the open box (a message takes any); the game goes on from
+    // where it opened the box. Nothing when no box is open.
+    void Answer(BoxAnswer answer);
+    // While a hand waits for its draw, opens `question` before the draw: Yes draws, No (or a
+    // box shut) goes back to the hold. The trainer's question.
+    void QuestionTheDraw(const GameBox& question);
 
     // The player's clicks: the deck deals or draws; a slot turns its card for the draw,
     // or, during a double-up, picks it (slots 2 to 5).
@@ -63,6 +77,8 @@ private:
     // Five new cards into the slots, face up, all six views on the deck's back.
     void DealHand();
     void Deal();
+    // The stake of the hand just dealt, when the cash covers it.
+    void StakeIfCovered();
     void StakeHand();
     void Draw();
     void DrawCards();
@@ -71,6 +87,7 @@ private:
     void ShowHandResult(int category);
     // After the draw of a win and after each pick: the loss, or the offer to double.
     void SettleHand();
+    void AnswerDoubleUpOffer(bool taken);
     void EndGamble();
     void CollectPayout();
     // Double-up: the dealer's card face up in slot 1, four to pick from face down.
@@ -83,6 +100,8 @@ private:
     void ShowFace(int slot);
     void SetFaceDown(int view, bool faceDown);
     void ShowAllFaces();
+    // Opens a box and waits in it: always a command's last step.
+    void Open(const GameBox& box);
 
     TableView& table_;
     Deck deck_;

@@ -4,6 +4,7 @@
 
 #include "CardCode.h"
 #include "CardFace.h"
+#include "GameBox.h"
 #include "OneBasedArray.h"
 
 #include <cstdint>
@@ -20,4 +21,7 @@ struct GameState {
     std::int32_t bet = 0;
     std::int32_t payout = 0; // the win of the hand on the table, or at stake in a double-up
     std::int32_t cash = 0;
+    // The box the game waits in for the player's answer; while one is open, no command
+    // changes the hand, the stake or the game.
+    GameBox box;
 };

@@ -1,6 +1,5 @@
-// The texts the game shows on the status line, the slots and in its boxes.
-// Box lines are separated by CR alone. A text pieced together with an amount is
-// translated by its whole pattern in the window (ui/TableTexts.cpp).
+// The texts the game shows on the status line and the slots; its boxes are data (GameBox),
+// worded by the window.
 #pragma once
 
 #include "TranslatableText.h"
@@ -10,15 +9,6 @@ constexpr const char* ClickToDeal = TRANSLATABLE("GameTexts", "Click on the deck
 constexpr const char* ClickToChange = TRANSLATABLE("GameTexts", "Click on the deck to change.");
 constexpr const char* ChooseACard =
     TRANSLATABLE("GameTexts", "Choose one of the four unturned cards.");
-
-constexpr const char* NoMoneyLeft =
-    TRANSLATABLE("GameTexts", "Sorry... but you don't have any money left.\rThank you for "
-                              "coming out.\r\rDo you want to start a new game?");
-constexpr const char* NotEnoughMoney = "Sorry... but you don't have ";       // + the bet
-constexpr const char* NotEnoughMoneyEnd = ".\r\rChange your bet, then try again.";
-constexpr const char* YouLost = TRANSLATABLE("GameTexts", "Sorry... You Lost!");
-constexpr const char* CurrentPayout = "Current Payout: ";                    // + the payout
-constexpr const char* OfferToDouble = "\r\rWould you like to double it?";
 
 constexpr const char* SlotHints[5] = {
     TRANSLATABLE("GameTexts", "First Card"), TRANSLATABLE("GameTexts", "Second Card"),

@@ -1,8 +1,9 @@
-// Everything the game does to the window: the table's controls and the modal boxes.
+// Everything the game does to the window: the table's controls and its boxes.
 // The main window implements it; tests implement it with a recording fake.
 #pragma once
 
 #include "CardFace.h"
+#include "GameBox.h"
 
 #include <cstdint>
 #include <string>
@@ -15,8 +16,8 @@ struct LabelColour {
 constexpr LabelColour clSilver{192, 192, 192};
 constexpr LabelColour clYellow{255, 255, 0};
 
-// How a question box was closed: None when it was shut without an answer.
-enum class BoxAnswer { Yes, No, None };
+// How the table shows an amount.
+enum class AmountStyle { Money, Bare };
 
 class TableView {
 public:
@@ -35,15 +36,20 @@ public:
     // Pay row 1 .. the pay table's Rows(); row k is hand category k.
     virtual void SetPayRowColour(int row, LabelColour colour) = 0;
 
-    virtual void SetStatusCaption(const std::string& text) = 0; // the status line
-    virtual void SetCashCaption(const std::string& text) = 0;   // the cash
-    virtual void SetPayoutCaption(const std::string& text) = 0; // the payout
-    virtual void SetBetCaption(const std::string& text) = 0;    // the stake
-    virtual void SetBetButtonEnabled(bool enabled) = 0;         // the bet button
+    // The status line: one of GameTexts' texts.
+    virtual void SetStatusCaption(const std::string& text) = 0;
+    // The cash and the payout, as money ("$95") or as the bare number a new game shows them
+    // in ("100"); the stake label ("Bet: $5"). The window words them in the player's
+    // language.
+    virtual void SetCash(std::int32_t amount, AmountStyle style) = 0;
+    virtual void SetPayout(std::int32_t amount, AmountStyle style) = 0;
+    virtual void SetStake(std::int32_t stake) = 0;
 
-    // Modal boxes with the application title as caption. Lines are separated by CR alone.
-    virtual BoxAnswer AskQuestion(const std::string& text) = 0;
-    virtual void ShowMessage(const std::string& text) = 0;
+    // Opens `box` on the table and returns at once: the game waits in it (State().box) until
+    // the player's answer comes back by GameEngine::Answer. The engine opens a box as the last
+    // step of a command, so a view with no player (a tool, a test) may answer from within this
+    // call.
+    virtual void OpenBox(const GameBox& box) = 0;
 
     // Closing the main window ends the program.
     virtual void CloseWindow() = 0;

@@ -54,7 +54,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    const PlatformError refused("Unable to write to " + path_);
+    const PlatformError refused = PlatformError::CannotWrite(path_);
     const QString path = QString::fromStdString(path_);
     const QFileInfo file(path);
 

@@ -70,5 +70,5 @@ std::int32_t StrToInt(std::string_view text)
             && ParseWhole(number, value, 10))
             return value;
     }
-    throw PlatformError("'" + std::string(text) + "' is not a valid integer value");
+    throw PlatformError::NotAnInteger(text);
 }

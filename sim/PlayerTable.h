@@ -1,7 +1,6 @@
 #pragma once
 
 #include "GameEngine.h"
-#include "GameTexts.h"
 #include "NullTable.h"
 #include "SimCommands.h"
 
@@ -14,7 +13,11 @@
 class PlayerTable final : public NullTable {
 public:
     explicit PlayerTable(DoublePolicy doubling) : doubling_(doubling) {}
-    void Attach(const GameEngine& engine) { engine_ = &engine; }
+    void Attach(GameEngine& engine)
+    {
+        engine_ = &engine;
+        AnswerThrough(engine);
+    }
 
     int litRow = 0;           // the last pay-table row lit
     long long doublesLost = 0;
@@ -25,25 +28,25 @@ public:
         if (colour == clYellow)
             litRow = row;
     }
-    BoxAnswer AskQuestion(const std::string& text) override
+    void OpenBox(const GameBox& box) override
     {
-        if (text == GameTexts::NoMoneyLeft)
-            return BoxAnswer::Yes; // and keep playing
-        bool takeIt = false;
-        switch (doubling_) {
-        case DoublePolicy::Never: break;
-        case DoublePolicy::Once: takeIt = doublesTakenThisHand == 0; break;
-        case DoublePolicy::Always:
-            takeIt = engine_->State().payout <= std::numeric_limits<std::int32_t>::max() / 2;
+        bool yes = false;
+        switch (box.kind) {
+        case GameBox::Kind::MoneyGone: yes = true; break; // and keep playing
+        case GameBox::Kind::DoubleUpOffer:
+            switch (doubling_) {
+            case DoublePolicy::Never: break;
+            case DoublePolicy::Once: yes = doublesTakenThisHand == 0; break;
+            case DoublePolicy::Always:
+                yes = engine_->State().payout <= std::numeric_limits<std::int32_t>::max() / 2;
+                break;
+            }
+            doublesTakenThisHand += yes;
             break;
+        case GameBox::Kind::Lost: doublesLost += engine_->State().inDouble; break;
+        default: break;
         }
-        doublesTakenThisHand += takeIt;
-        return takeIt ? BoxAnswer::Yes : BoxAnswer::No;
-    }
-    void ShowMessage(const std::string& text) override
-    {
-        if (text == GameTexts::YouLost && engine_->State().inDouble)
-            ++doublesLost;
+        Give(yes ? BoxAnswer::Yes : BoxAnswer::No);
     }
 
 private:

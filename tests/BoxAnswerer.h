@@ -4,12 +4,16 @@
 // one test each keep to their own script.
 #pragma once
 
+#include "TableController.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+
+#include <QtTest>
 
 #include <deque>
 
@@ -41,3 +45,11 @@ public:
 private:
     QTimer timer_;
 };
+
+// Waits until the game no longer waits in one of its boxes: the answerer has answered every
+// box the last command opened, and the game has gone on from each, as a player's answers
+// would take it.
+inline void WaitForTheBoxes(const TableController& table)
+{
+    QVERIFY2(QTest::qWaitFor([&table] { return !table.BoxOpen(); }), "a box left unanswered");
+}

@@ -83,7 +83,11 @@ struct EngineOn {
     Random random;
     GameEngine engine{table, clock, random};
 
-    EngineOn() { engine.StartUp(); }
+    EngineOn()
+    {
+        table.AnswerThrough(engine);
+        engine.StartUp();
+    }
 
     // Puts the game where a test starts it, as a game taken up there would be; the table
     // shows nothing of the change.

@@ -1,16 +1,24 @@
 // A TableView for tests: it keeps what the window would show, logs every call in order,
-// and answers question boxes from a script.
+// and answers the boxes from a script as they open, through the engine or session given to
+// AnswerThrough (a box stays open without one).
 #pragma once
 
+#include "Money.h"
+#include "NullTable.h"
 #include "OneBasedArray.h"
 #include "PayTable.h"
-#include "TableView.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-class RecordingTable final : public TableView {
+// A box as the engine opens it, for comparisons.
+inline GameBox Box(GameBox::Kind kind, std::int32_t amount = 0)
+{
+    return {.kind = kind, .amount = amount};
+}
+
+class RecordingTable final : public NullTable {
 public:
     struct CardShown {
         Card card = Card::Ace;
@@ -24,11 +32,11 @@ public:
     OneBasedArray<CardShown, 6> cards{};
     OneBasedArray<LabelColour, PayTable::MaxCategories - 1> payRows{}; // the most rows a game has
     std::string status, cash, payout, bet;
-    bool betEnabled = true;
     bool closed = false;
 
-    std::deque<BoxAnswer> answers;      // answers to the next question boxes, in order
-    std::vector<std::string> boxes;     // texts of the boxes shown, "?" or "!" before each
+    std::deque<BoxAnswer> answers;      // answers to the next question boxes, in order (None
+                                        // once they run out); messages are taken as read
+    std::vector<GameBox> boxes;         // the boxes opened
     std::vector<std::string> calls;     // every call, in order
 
     // Pay-table rows shown in yellow.
@@ -77,28 +85,32 @@ public:
         Log("PayRow", row, colour == clYellow ? "yellow" : colour == clSilver ? "silver" : "other");
     }
     void SetStatusCaption(const std::string& text) override { status = text; Log("Status", 0, text); }
-    void SetCashCaption(const std::string& text) override { cash = text; Log("Cash", 0, text); }
-    void SetPayoutCaption(const std::string& text) override { payout = text; Log("Payout", 0, text); }
-    void SetBetCaption(const std::string& text) override { bet = text; Log("Bet", 0, text); }
-    void SetBetButtonEnabled(bool enabled) override
+    // The amounts as the window shows them in English.
+    void SetCash(std::int32_t amount, AmountStyle style) override
     {
-        betEnabled = enabled;
-        Log("BetButton", 0, enabled ? "enabled" : "disabled");
+        cash = Written(amount, style);
+        Log("Cash", 0, cash);
     }
-    BoxAnswer AskQuestion(const std::string& text) override
+    void SetPayout(std::int32_t amount, AmountStyle style) override
     {
-        boxes.push_back("?" + text);
-        Log("Question", 0, text);
-        if (answers.empty())
-            return BoxAnswer::None;
-        const BoxAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
+        payout = Written(amount, style);
+        Log("Payout", 0, payout);
     }
-    void ShowMessage(const std::string& text) override
+    void SetStake(std::int32_t stake) override
     {
-        boxes.push_back("!" + text);
-        Log("Message", 0, text);
+        bet = "Bet: " + DollarText(stake);
+        Log("Bet", 0, bet);
+    }
+    void OpenBox(const GameBox& box) override
+    {
+        boxes.push_back(box);
+        Log("Box", 0, std::to_string(static_cast<int>(box.kind)));
+        BoxAnswer answer = BoxAnswer::None;
+        if (box.IsQuestion() && !answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        Give(answer);
     }
     void CloseWindow() override
     {
@@ -107,6 +119,10 @@ public:
     }
 
 private:
+    static std::string Written(std::int32_t amount, AmountStyle style)
+    {
+        return style == AmountStyle::Money ? DollarText(amount) : std::to_string(amount);
+    }
     void Log(const char* what, int index, const std::string& value)
     {
         std::string entry = what;

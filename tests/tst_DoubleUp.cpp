@@ -10,10 +10,7 @@
 
 namespace {
 std::string S(const char* text) { return text; }
-std::string Offer(long long payout)
-{
-    return "?Current Payout: $" + std::to_string(payout) + "\r\rWould you like to double it?";
-}
+GameBox Offer(std::int32_t payout) { return Box(GameBox::Kind::DoubleUpOffer, payout); }
 
 // Deals a full house at a $2 bet (payout 100), draws it, and answers Yes to the offer, so
 // that the double-up deals the next five stacked cards.
@@ -54,7 +51,7 @@ void DoubleUpTest::dealLaysOutTheGamble()
     StartDoubleUp(f, "9S 3H 4D 5C 6S");
     const GameState& e = f.engine.State();
     QVERIFY(e.inDouble && !e.inDraw);
-    QVERIFY(!f.table.betEnabled);
+    QVERIFY(!f.engine.BetweenHands());
     QVERIFY(f.table.LitRows().empty());
     QCOMPARE(f.table.status, S(GameTexts::ChooseACard));
     QCOMPARE(f.table.payout, S("$100")); // the amount at stake
@@ -97,7 +94,7 @@ void DoubleUpTest::pickAgainstTheDealer()
     StartDoubleUp(f, cards);
     f.table.answers = {BoxAnswer::No};
     f.engine.ChooseCard(pick);
-    QCOMPARE(f.table.boxes, std::vector<std::string>{wins ? Offer(200) : "!" + S(GameTexts::YouLost)});
+    QCOMPARE(f.table.boxes, std::vector{wins ? Offer(200) : Box(GameBox::Kind::Lost)});
     QCOMPARE(f.engine.State().cash, 98 + (wins ? 200 : 0));
     QVERIFY(!f.engine.State().inDouble);
 }
@@ -115,7 +112,7 @@ void DoubleUpTest::wonPickOffersAgainAndNoCollects()
     }
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
     QCOMPARE(f.table.cash, S("$298"));
-    QVERIFY(f.table.betEnabled);
+    QVERIFY(f.engine.BetweenHands());
     QCOMPARE(f.engine.State().payout, 0);
 }
 
@@ -126,14 +123,14 @@ void DoubleUpTest::lostPickRevealsTheCardsThenSaysSo()
     f.table.calls.clear();
     f.engine.ChooseCard(3);
     const auto& calls = f.table.calls;
-    const auto message = std::find(calls.begin(), calls.end(), "Message=" + S(GameTexts::YouLost));
+    const auto message = std::find(calls.begin(), calls.end(), "Box=" + std::to_string(int(GameBox::Kind::Lost)));
     QVERIFY(message != calls.end());
     // Every card is face up and the hints are back before the box opens.
     QVERIFY(std::find(calls.begin(), message, S("ShowDeck5=false")) < message);
     QVERIFY(std::find(calls.begin(), message, S("Hint1=First Card")) < message);
     QCOMPARE(f.table.payout, S("$0"));
     QCOMPARE(f.table.cash, S("$98"));
-    QVERIFY(!f.engine.State().inDouble && f.table.betEnabled);
+    QVERIFY(!f.engine.State().inDouble && f.engine.BetweenHands());
     QVERIFY(f.table.LitRows().empty());
 }
 
@@ -148,7 +145,7 @@ void DoubleUpTest::chainOfDoublesMultipliesThePayout()
     f.engine.ChooseCard(2);
     f.engine.ChooseCard(2);
     f.engine.ChooseCard(2);
-    QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(2), Offer(4), Offer(8), Offer(16)}));
+    QCOMPARE(f.table.boxes, (std::vector{Offer(2), Offer(4), Offer(8), Offer(16)}));
     QCOMPARE(f.engine.State().cash, 99 + 16);
 }
 
@@ -196,7 +193,7 @@ void DoubleUpTest::doublingStopsAtTheTopOfTheRange()
     QCOMPARE(f.engine.State().payout, top);
     QVERIFY(f.engine.State().inDouble);
     f.engine.ChooseCard(2);
-    QCOMPARE(f.table.boxes, (std::vector<std::string>{Offer(top), Offer(top)})); // both won
+    QCOMPARE(f.table.boxes, (std::vector{Offer(top), Offer(top)})); // both won
     QCOMPARE(f.engine.State().cash, top);
 }
 

@@ -54,7 +54,7 @@ void PlayHandTest::dealStakesTheHandAndLightsItsRow()
     QCOMPARE(f.table.payout, S("$0")); // the dealt hand's value is not shown
     QCOMPARE(f.table.LitRows(), std::vector<int>{9});
     QCOMPARE(f.table.status, S(GameTexts::ClickToChange));
-    QVERIFY(!f.table.betEnabled);
+    QVERIFY(!f.engine.BetweenHands());
     QCOMPARE(f.table.cards[6].cursor, CursorIndex::Change);
     QVERIFY(f.table.boxes.empty());
     const std::vector<CardCode> dealt = CodesOf("JH JD 5C 8S KH");
@@ -83,10 +83,7 @@ void PlayHandTest::noMoneyAndYesStartsANewGameWithTheDealtHand()
     f.engine.DealOrDraw();
 
     const GameState& e = f.engine.State();
-    QCOMPARE(f.table.boxes, std::vector<std::string>{"?" + S(GameTexts::NoMoneyLeft)});
-    QCOMPARE(S(GameTexts::NoMoneyLeft),
-             S("Sorry... but you don't have any money left.\rThank you for coming out.\r\r"
-               "Do you want to start a new game?"));
+    QCOMPARE(f.table.boxes, std::vector{Box(GameBox::Kind::MoneyGone)});
     QCOMPARE(e.cash, 99);
     QCOMPARE(f.table.cash, S("$99"));
     QCOMPARE(f.table.payout, S("$0"));
@@ -142,14 +139,13 @@ void PlayHandTest::tooLittleMoneyRefusesTheStake()
     });
     f.StackDeal(CodesOf("AH AD AC AS KH"));
     f.engine.DealOrDraw();
-    QCOMPARE(f.table.boxes,
-             std::vector<std::string>{"!Sorry... but you don't have $5.\r\rChange your bet, then try again."});
+    QCOMPARE(f.table.boxes, std::vector{Box(GameBox::Kind::NotEnoughMoney, 5)});
     QCOMPARE(f.engine.State().cash, 3);
     QVERIFY(!f.engine.State().inDraw);
     QCOMPARE(f.table.cash, S("100")); // as the new game left it
     QCOMPARE(f.table.status, S("")); // never written
     QVERIFY(f.table.LitRows().empty());
-    QVERIFY(f.table.betEnabled);
+    QVERIFY(f.engine.BetweenHands());
     QCOMPARE(f.table.cards[6].cursor, CursorIndex::Change);
     for (int slot = 1; slot <= 5; ++slot)
         QVERIFY(!f.table.cards[slot].showsBack); // dealt, out of play
@@ -184,9 +180,9 @@ void PlayHandTest::holdsDecideWhatTheDrawReplaces()
     QCOMPARE(f.table.LitRows(), std::vector<int>{7});
     QCOMPARE(f.table.cards[6].cursor, CursorIndex::Deal);
     QCOMPARE(f.table.status, S(GameTexts::ClickToDeal));
-    QVERIFY(!e.inDraw && f.table.betEnabled);
+    QVERIFY(!e.inDraw && f.engine.BetweenHands());
     QCOMPARE(e.cash, 99 + 5);
-    QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $5\r\rWould you like to double it?"});
+    QCOMPARE(f.table.boxes, std::vector{Box(GameBox::Kind::DoubleUpOffer, 5)});
 }
 
 void PlayHandTest::drawWithoutAWinShowsNoBox()
@@ -219,12 +215,12 @@ void PlayHandTest::winIsOfferedAndCollected()
     f.engine.DealOrDraw();
     f.table.answers = {answer};
     f.engine.DealOrDraw();
-    QCOMPARE(f.table.boxes, std::vector<std::string>{"?Current Payout: $100\r\rWould you like to double it?"});
+    QCOMPARE(f.table.boxes, std::vector{Box(GameBox::Kind::DoubleUpOffer, 100)});
     QCOMPARE(f.engine.State().cash, 98 + 100);
     QCOMPARE(f.table.cash, S("$198"));
     QCOMPARE(f.table.payout, S("$100")); // until the next stake
     QCOMPARE(f.engine.State().payout, 0);
-    QVERIFY(!f.engine.State().inDouble && f.table.betEnabled);
+    QVERIFY(!f.engine.State().inDouble && f.engine.BetweenHands());
     QCOMPARE(f.table.LitRows(), std::vector<int>{4});
     QCOMPARE(f.table.cards[1].hint, S("")); // a declined first offer leaves the hints
 }
@@ -269,7 +265,7 @@ void PlayHandTest::nonPositivePayoutIsALoss()
     f.StackDeal(CodesOf("AH AD AC AS KH"));
     f.engine.DealOrDraw();
     f.engine.DealOrDraw();
-    QCOMPARE(f.table.boxes, std::vector<std::string>{"!Sorry... You Lost!"});
+    QCOMPARE(f.table.boxes, std::vector{Box(GameBox::Kind::Lost)});
     QCOMPARE(f.table.payout, S("$0"));
     QCOMPARE(f.engine.State().cash, 100);
 }

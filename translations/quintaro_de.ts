@@ -191,7 +191,7 @@
     <name>GameTexts</name>
     <message>
         <source>Bet: %1</source>
-        <translation>Einsatz %1</translation>
+        <translation>Wette %1</translation>
     </message>
     <message>
         <source>Sorry... but you don&apos;t have %1.<byte value="xd"/><byte value="xd"/>Change your bet, then try again.</source>
@@ -202,20 +202,19 @@
         <translation>Aktueller Gewinn: %1<byte value="xd"/><byte value="xd"/>Möchten Sie ihn im Risiko verdoppeln?</translation>
     </message>
     <message>
-        <source>Hint: keep %1, expected return %2 per $1</source>
-        <translation>Tipp: %1 halten, Erwartung %2 je $1</translation>
+        <source>Hint: keep 1 card, expected return %1 per $1</source>
+        <translation>Tipp: 1 Karte halten, Erwartung %1 je 1&#xa0;$</translation>
     </message>
-    <message>
-        <source>1 card</source>
-        <translation>1 Karte</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 Karten</translation>
+    <message numerus="yes">
+        <source>Hint: keep %n cards, expected return %1 per $1</source>
+        <translation>
+            <numerusform>Tipp: %n Karten halten, Erwartung %1 je 1&#xa0;$</numerusform>
+            <numerusform>Tipp: %n Karten halten, Erwartung %1 je 1&#xa0;$</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps %2: %3 per $1.<byte value="xd"/>This hold gives away %4 at your %5 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Ihre gehaltenen Karten sind %1 je $1 wert.<byte value="xd"/>Am besten halten Sie %2: %3 je $1.<byte value="xd"/>So verschenken Sie %4 bei Ihrem Einsatz von %5.<byte value="xd"/><byte value="xd"/>Trotzdem tauschen?</translation>
+        <translation>Ihre gehaltenen Karten sind %1 je 1&#xa0;$ wert.<byte value="xd"/>Am besten halten Sie %2: %3 je 1&#xa0;$.<byte value="xd"/>So verschenken Sie %4 bei Ihrem Einsatz von %5.<byte value="xd"/><byte value="xd"/>Trotzdem tauschen?</translation>
     </message>
     <message>
         <source>Click on the deck to deal.</source>
@@ -263,11 +262,11 @@
     </message>
     <message>
         <source>Hint: keep no cards, expected return %1 per $1</source>
-        <translation>Tipp: keine Karte halten, Erwartung %1 je $1</translation>
+        <translation>Tipp: keine Karte halten, Erwartung %1 je 1&#xa0;$</translation>
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps no cards: %2 per $1.<byte value="xd"/>This hold gives away %3 at your %4 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Ihre gehaltenen Karten sind %1 je $1 wert.<byte value="xd"/>Am besten halten Sie keine Karte: %2 je $1.<byte value="xd"/>So verschenken Sie %3 bei Ihrem Einsatz von %4.<byte value="xd"/><byte value="xd"/>Trotzdem tauschen?</translation>
+        <translation>Ihre gehaltenen Karten sind %1 je 1&#xa0;$ wert.<byte value="xd"/>Am besten halten Sie keine Karte: %2 je 1&#xa0;$.<byte value="xd"/>So verschenken Sie %3 bei Ihrem Einsatz von %4.<byte value="xd"/><byte value="xd"/>Trotzdem tauschen?</translation>
     </message>
     <message>
         <source>Unable to write to %1.</source>

@@ -202,20 +202,19 @@
         <translation>Gain actuel&#xa0;: %1<byte value="xd"/><byte value="xd"/>Voulez-vous jouer double ou rien&#xa0;?</translation>
     </message>
     <message>
-        <source>Hint: keep %1, expected return %2 per $1</source>
-        <translation>Conseil&#xa0;: garder %1, espérance %2 par $1</translation>
+        <source>Hint: keep 1 card, expected return %1 per $1</source>
+        <translation>Conseil&#xa0;: garder 1 carte, espérance %1 par 1&#xa0;$</translation>
     </message>
-    <message>
-        <source>1 card</source>
-        <translation>1 carte</translation>
-    </message>
-    <message>
-        <source>%1 cards</source>
-        <translation>%1 cartes</translation>
+    <message numerus="yes">
+        <source>Hint: keep %n cards, expected return %1 per $1</source>
+        <translation>
+            <numerusform>Conseil&#xa0;: garder %n cartes, espérance %1 par 1&#xa0;$</numerusform>
+            <numerusform>Conseil&#xa0;: garder %n cartes, espérance %1 par 1&#xa0;$</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps %2: %3 per $1.<byte value="xd"/>This hold gives away %4 at your %5 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>La meilleure garde conserve %2&#xa0;: %3 par $1.<byte value="xd"/>Cette garde vous coûte %4 à votre mise de %5.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
+        <translation>Votre garde vaut %1 par 1&#xa0;$.<byte value="xd"/>La meilleure garde conserve %2&#xa0;: %3 par 1&#xa0;$.<byte value="xd"/>Cette garde vous coûte %4 à votre mise de %5.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Click on the deck to deal.</source>
@@ -263,11 +262,11 @@
     </message>
     <message>
         <source>Hint: keep no cards, expected return %1 per $1</source>
-        <translation>Conseil&#xa0;: tout jeter, espérance %1 par $1</translation>
+        <translation>Conseil&#xa0;: tout jeter, espérance %1 par 1&#xa0;$</translation>
     </message>
     <message>
         <source>Your hold is worth %1 per $1.<byte value="xd"/>The best hold keeps no cards: %2 per $1.<byte value="xd"/>This hold gives away %3 at your %4 stake.<byte value="xd"/><byte value="xd"/>Draw anyway?</source>
-        <translation>Votre garde vaut %1 par $1.<byte value="xd"/>Le mieux est de tout jeter&#xa0;: %2 par $1.<byte value="xd"/>Cette garde vous coûte %3 à votre mise de %4.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
+        <translation>Votre garde vaut %1 par 1&#xa0;$.<byte value="xd"/>Le mieux est de tout jeter&#xa0;: %2 par 1&#xa0;$.<byte value="xd"/>Cette garde vous coûte %3 à votre mise de %4.<byte value="xd"/><byte value="xd"/>Tirer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to write to %1.</source>

@@ -240,8 +240,11 @@ void GameMenus::CheckStake(int stake)
         item->setChecked(true);
 }
 
-void GameMenus::EnableGameChoice(bool enabled)
+void GameMenus::EnableCommands(bool session, bool betweenHands)
 {
-    gameMenuItem->setEnabled(enabled);
-    gameGroup_->setEnabled(enabled);
+    for (QAction* item : {newGame, restoreGame, backupGame})
+        item->setEnabled(session);
+    gameMenuItem->setEnabled(betweenHands);
+    gameGroup_->setEnabled(betweenHands);
+    betGroup_->setEnabled(betweenHands);
 }

@@ -79,8 +79,9 @@ public:
     // Checks the item of `stake`; with none (a restored stake the classic game plays
     // without offering it) the check stays where it was.
     void CheckStake(int stake);
-    // The game is chosen between hands only, when the stake may be chosen too.
-    void EnableGameChoice(bool enabled);
+    // While a box of the game waits, New, Restore and Backup are off (`session`); the game
+    // and the stake are chosen between hands only (`betweenHands`).
+    void EnableCommands(bool session, bool betweenHands);
 
 private:
     QActionGroup* deckGroup_ = nullptr;

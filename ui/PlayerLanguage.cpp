@@ -1,5 +1,6 @@
 #include "PlayerLanguage.h"
 
+#include "PlayerMoney.h"
 #include "ProgramPlaces.h"
 
 #include <QCoreApplication>
@@ -28,8 +29,10 @@ void InstallPlayerLanguage(QCoreApplication& application)
          ProgramPlaces(QCoreApplication::applicationDirPath(),
                        QStringLiteral(QNTARO_TRANSLATIONS_FROM_BIN),
                        QStringLiteral(QNTARO_BUILD_TRANSLATION_DIR)))
-        if (Install(application, QStringLiteral("quintaro"), directory))
+        if (Install(application, QStringLiteral("quintaro"), directory)) {
+            SetMoneyLanguage(QLocale()); // the translation's language, and its money
             break;
+        }
     // The boxes' Yes, No and OK; Debian's qt6-translations-l10n has them.
     Install(application, QStringLiteral("qtbase"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -4,8 +4,8 @@
 #include "BestHoldHint.h"
 #include "PlatformError.h"
 #include "PlayRecorder.h"
-#include "Money.h"
 #include "OfferedStakes.h"
+#include "PlayerMoney.h"
 #include "TrainerQuestion.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 
 TableController::TableController(TableView& view, const QString& statisticsPath,
                                  QObject* parent)
-    : QObject(parent), view_(view), variant_(&GameVariants().front()),
+    : QObject(parent), variant_(&GameVariants().front()),
       game_(view, clock_, random_, variant_->payTable),
       statistics_(std::make_unique<StatisticsStore>(statisticsPath))
 {
@@ -34,6 +34,7 @@ void TableController::Start()
     if (const GameVariant* kept = FindGameVariant(statistics_->Preferences().game);
         kept && kept != variant_)
         Deal(*kept);
+    emit CommandsChanged();
 }
 
 TableController::GamePlay& TableController::Current(const GameVariant& game)
@@ -52,7 +53,7 @@ TableController::GamePlay& TableController::Current(const GameVariant& game)
 void TableController::ChooseGame(std::string_view id)
 {
     const GameVariant* chosen = FindGameVariant(id);
-    if (!chosen || chosen == variant_ || game_.State().inDraw || game_.State().inDouble)
+    if (!chosen || chosen == variant_ || !BetweenHands())
         return;
     PlayerPreferences preferences = statistics_->Preferences();
     preferences.game = std::string(chosen->id);
@@ -62,6 +63,7 @@ void TableController::ChooseGame(std::string_view id)
     // The first deal builds them anyway; from now, off the window's thread, they are ready
     // by the first hint however soon it is asked.
     Analysis().Prepare();
+    emit CommandsChanged();
 }
 
 // A casino game starts at five coins, the stake its best play is worked out for; the
@@ -82,40 +84,71 @@ void TableController::Deal(const GameVariant& game)
 
 TableController::~TableController() { game_.SetEvents(nullptr); }
 
+void TableController::Answer(BoxAnswer answer)
+{
+    if (!BoxOpen())
+        return;
+    const bool moneyGone = game_.State().box.kind == GameBox::Kind::MoneyGone;
+    game_.Answer(answer);
+    if (moneyGone && answer != BoxAnswer::Yes)
+        return; // the window closes, and the program ends
+    emit CommandsChanged();
+}
+
 void TableController::DealOrDraw()
 {
+    if (BoxOpen())
+        return;
     const GameState& now = game_.State();
     if (!now.inDraw && !now.inDouble) {
         emit NewHandDealing();
         if (now.cash <= 0)
             emit MoneyRanOut(); // the deal asks whether to start again
     }
-    if (TrainerOn() && now.inDraw && !ConfirmDraw(Analysis().SumsAt(now.bet), game_, view_))
-        return; // back to the hold
-    game_.DealOrDraw();
+    const std::optional<GameBox> question =
+        TrainerOn() ? QuestionBeforeDraw(Analysis().SumsAt(now.bet), game_) : std::nullopt;
+    if (question)
+        game_.QuestionTheDraw(*question); // Yes draws, No goes back to the hold
+    else
+        game_.DealOrDraw();
+    emit CommandsChanged();
 }
 
 void TableController::ChooseCard(int slot)
 {
+    if (BoxOpen())
+        return;
     // Waiting for the draw, every click turns its card; in a double-up it picks one.
     const bool turns = game_.State().inDraw && !game_.State().inDouble;
     game_.ChooseCard(slot);
     if (turns)
         emit CardTurned();
+    emit CommandsChanged();
 }
 
 void TableController::PointerOverCards() { game_.PointerOverCards(); }
 
 void TableController::ShowBestHold()
 {
+    if (BoxOpen())
+        return;
     // Waits for the analysis tables if they are not built yet.
-    PutBestHoldOnTable(Analysis().SumsAt(game_.State().bet), game_, view_);
+    if (const auto best = PutBestHoldOnTable(Analysis().SumsAt(game_.State().bet), game_))
+        emit HintGiven(best->held, best->ExpectedPayout());
 }
 
-void TableController::NewGame() { game_.NewGame(); }
+void TableController::NewGame()
+{
+    if (BoxOpen())
+        return;
+    game_.NewGame();
+    emit CommandsChanged();
+}
 
 void TableController::ChooseStake(int stake)
 {
+    if (!BetweenHands())
+        return;
     game_.ChangeBet(stake);
     emit StakeChanged(stake);
 }
@@ -126,6 +159,8 @@ void TableController::ChooseDeckBack(CardBack back) { game_.ChangeDeck(back); }
 // what was done before the failure stays done.
 void TableController::BackUpGame()
 {
+    if (BoxOpen())
+        return; // the cash would be kept without the win the box is about
     try {
         SaveINIFile(game_, savedGame_);
     } catch (const PlatformError& error) {
@@ -137,6 +172,8 @@ void TableController::BackUpGame()
 // leaves the restored stake in place, and it is shown before the error's box opens.
 void TableController::RestoreGame()
 {
+    if (BoxOpen())
+        return;
     std::optional<PlatformError> failure;
     try {
         ReadINIFile(game_, savedGame_, {});
@@ -159,8 +196,7 @@ void TableController::KeepAnOfferedStake()
         return;
     game_.ChangeBet(offered);
     const QString text = tr("Saved bet %1 not offered: the bet is %2.")
-                             .arg(QString::fromStdString(DollarText(restored)),
-                                  QString::fromStdString(DollarText(offered)));
+                             .arg(MoneyText(restored), MoneyText(offered));
     emit NoticeRaised(StatisticsNotice{text, {}});
 }
 

@@ -61,18 +61,29 @@ public:
     // office stays quiet.
     bool SoundOn() const { return statistics_->Preferences().sound; }
 
+    // What the player may do now, from the game's state (CommandsChanged says when it may
+    // have changed). While one of the game's boxes waits for its answer, nothing that
+    // changes the hand, the stake, the game or the saved game runs: the commands below
+    // refuse, and the window disables them.
+    bool BoxOpen() const { return game_.BoxOpen(); }
+    // The stake and the game may be chosen.
+    bool BetweenHands() const { return game_.BetweenHands(); }
+
 public slots:
+    // The player's answer to the game's open box (GameState::box).
+    void Answer(BoxAnswer answer);
     // The deck's click: deals, or draws after the trainer's check.
     void DealOrDraw();
     void ChooseCard(int slot);
     void PointerOverCards();
-    // Puts the best hold of a hand that waits for its draw on the table and says its worth
-    // on the status line; nothing at any other time.
+    // Puts the best hold of a hand that waits for its draw on the table and gives its worth
+    // (HintGiven); nothing at any other time.
     void ShowBestHold();
     void NewGame();
     // Deals the game of `id` from now, in a new game at its own stakes; kept for the next
     // run. An id of no game, or of the game dealt, changes nothing, nor does a choice while
-    // a hand waits for its draw or a double-up is in play: the hand's stake is not lost.
+    // a hand waits for its draw, a double-up is in play or a box is open: the hand's stake
+    // and win are not lost.
     void ChooseGame(std::string_view id);
     void ChooseStake(int stake);
     void ChooseDeckBack(CardBack back);
@@ -84,6 +95,12 @@ public slots:
     void ResetLifetimeFigures();
 
 signals:
+    // The game may have come to another state, where the player may do other things (see
+    // BoxOpen and BetweenHands).
+    void CommandsChanged();
+    // The hint's hold is on the table: it keeps `cardsKept` cards and is worth `perDollar`
+    // for each dollar staked.
+    void HintGiven(int cardsKept, double perDollar);
     // The stake is another: chosen, restored, or a game's start stake. Its menu item is to be
     // checked and the pay rows show what they pay at it.
     void StakeChanged(int stake);
@@ -129,7 +146,6 @@ private:
     void HandEnded(std::string_view game, const PlayedHand& hand);
     void SayStatisticsTrouble();
 
-    TableView& view_;
     SystemClock clock_;
     MersenneRandom random_;
     const GameVariant* variant_;

@@ -1,8 +1,7 @@
-// The texts that reach the window from code without Qt: the engine's status line, boxes
-// and card hints, the hint and the trainer's question of the table's session, and the names
-// of the games and their pay rows. They are written in English there; the window shows them
-// in the player's language through Qt's translations, and with no translation loaded exactly
-// as they came.
+// The table's texts in the player's language: the engine's fixed texts, the names of the
+// games and their pay rows, and the texts worded here from what the game and the session
+// report (the stake, the hint, the saved game's errors; the boxes are worded in BoxTexts).
+// With no translation loaded, every text is the program's English, byte for byte.
 #pragma once
 
 #include <QString>
@@ -10,11 +9,21 @@
 #include <string>
 #include <string_view>
 
-// A text the engine or the session hands to the TableView, or the text of a saved game's
-// error box (ErrorBoxText). A text with amounts or cards in
-// it is translated as its pattern ("Bet: %1"), with the amounts and cards kept as they
-// came; a text the window does not know is shown as it is.
+class PlatformError;
+
+// One of the engine's fixed texts (game/GameTexts.h: the status line and the cards' hints);
+// a text it does not know is shown as it is.
 QString TranslatedTableText(const std::string& text);
+
+// The stake label: "Bet: $5".
+QString StakeText(qint64 stake);
+
+// The hint on the status line: "Hint: keep 2 cards, expected return $3.26 per $1".
+QString HintText(int cardsKept, double perDollar);
+
+// The text of a saved game's error box, "Unable to write to /home/player/Quintaro.ini.",
+// with one full stop at its end.
+QString ErrorText(const PlatformError& error);
 
 // A pay row's or final hand's name ("Full house", "No win"), as PayTable::RowName gives it.
 QString TranslatedHandName(std::string_view name);

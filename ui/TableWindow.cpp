@@ -1,6 +1,7 @@
 #include "TableWindow.h"
 
 #include "AboutBox.h"
+#include "BoxTexts.h"
 #include "CardView.h"
 #include "CursorIndex.h"
 #include "CursorTable.h"
@@ -15,6 +16,7 @@
 #include "PictureLabel.h"
 #include "PictureSet.h"
 #include "PlatformError.h"
+#include "PlayerMoney.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
 #include "RuntimeModule.h"
@@ -46,9 +48,9 @@ namespace {
 using namespace TableWidgets;
 
 
-QString ToQString(const std::string& text)
+QString AmountText(std::int32_t amount, AmountStyle style)
 {
-    return QString::fromStdString(text);
+    return style == AmountStyle::Money ? MoneyText(amount) : QString::number(amount);
 }
 
 // A caption longer than its place beside its amount's box, as a translated one may be, moves
@@ -122,14 +124,14 @@ void TableWindow::CreateControls()
 
     const auto centre = Qt::AlignCenter;
     const auto leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
-    payout_ = MakeLabel(this, "PayoutLabel1", "$0", {149, 147}, {48, 22}, Yellow, true,
+    payout_ = MakeLabel(this, "PayoutLabel1", MoneyText(0), {149, 147}, {48, 22}, Yellow, true,
                         centre);
     payout_->setWordWrap(true);
-    cash_ = MakeLabel(this, "CashLabel1", "$100", {147, 175}, {83, 21}, Lime, true,
+    cash_ = MakeLabel(this, "CashLabel1", MoneyText(100), {147, 175}, {83, 21}, Lime, true,
                       centre);
     cash_->setToolTip(tr("Your cash"));
     payRows_ = new PayRowBand(this);
-    stake_ = MakeLabel(this, "BetLabel1", TranslatedTableText("Bet: $1"), {329, 271}, {60, 22},
+    stake_ = MakeLabel(this, "BetLabel1", StakeText(1), {329, 271}, {60, 22},
                        Yellow, true, centre);
     statusLine_ = new StatusLine(MakeLabel(this, "Label10",
                                            TranslatedTableText(GameTexts::ClickToDeal),
@@ -195,10 +197,14 @@ void TableWindow::ConnectController()
     connect(game, &TableController::NewHandDealing, statusLine_, &StatusLine::ReleaseNotice);
     connect(game, &TableController::CommandFailed, this,
             [this](const PlatformError& error) {
-                ShowErrorBox(this, TranslatedTableText(ErrorBoxText(error)));
+                ShowErrorBox(this, ErrorText(error));
             });
     connect(game, &TableController::GameChanged, this, &TableWindow::ShowGame);
     connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
+    connect(game, &TableController::CommandsChanged, this, &TableWindow::ShowCommandsOpen);
+    connect(game, &TableController::HintGiven, this, [this](int cardsKept, double perDollar) {
+        statusLine_->SetText(HintText(cardsKept, perDollar));
+    });
 }
 
 void TableWindow::ShowGame(const GameVariant& game)
@@ -243,7 +249,7 @@ GameMenus& TableWindow::Menus()
         });
     menus_->ShowGame(game->Variant());
     menus_->CheckStake(game->Game().State().bet);
-    menus_->EnableGameChoice(stakeButton_->isEnabled());
+    ShowCommandsOpen();
     connect(game, &TableController::GameChanged, menus_, &GameMenus::ShowGame);
     connect(game, &TableController::StakeChanged, menus_, &GameMenus::CheckStake);
     connect(menus_->helpContents, &QAction::triggered, this, &TableWindow::ShowHelpContents);
@@ -447,43 +453,45 @@ void TableWindow::SetStatusCaption(const std::string& text)
     statusLine_->SetText(TranslatedTableText(text));
 }
 
-void TableWindow::SetCashCaption(const std::string& text)
+void TableWindow::SetCash(std::int32_t amount, AmountStyle style)
 {
-    cash_->setText(ToQString(text));
+    cash_->setText(AmountText(amount, style));
     emit AmountShown(cash_);
 }
 
-void TableWindow::SetPayoutCaption(const std::string& text)
+void TableWindow::SetPayout(std::int32_t amount, AmountStyle style)
 {
-    payout_->setText(ToQString(text));
+    payout_->setText(AmountText(amount, style));
     emit AmountShown(payout_);
 }
 
-void TableWindow::SetBetCaption(const std::string& text)
+void TableWindow::SetStake(std::int32_t stake) { stake_->setText(StakeText(stake)); }
+void TableWindow::ShowCommandsOpen()
 {
-    stake_->setText(TranslatedTableText(text));
-}
-// The game is chosen, as the stake, between hands only.
-void TableWindow::SetBetButtonEnabled(bool enabled)
-{
-    stakeButton_->setEnabled(enabled);
+    // Called from the controller's constructor on, through the engine's first calls.
+    if (!controller_)
+        return;
+    stakeButton_->setEnabled(controller_->BetweenHands());
     if (menus_)
-        menus_->EnableGameChoice(enabled);
+        menus_->EnableCommands(!controller_->BoxOpen(), controller_->BetweenHands());
 }
 
-BoxAnswer TableWindow::AskQuestion(const std::string& text)
+// The answer comes back through the event loop; the controller refuses every other command
+// of the game until it does, so the tray's menu, which the box does not block, cannot
+// change the hand under it.
+void TableWindow::OpenBox(const GameBox& box)
 {
-    switch (MessageDialogs::AskYesNo(this, TranslatedTableText(text))) {
-    case MessageDialogs::Answer::Yes: return BoxAnswer::Yes;
-    case MessageDialogs::Answer::No: return BoxAnswer::No;
-    case MessageDialogs::Answer::None: break;
+    TableController* game = controller_;
+    const QString text = BoxText(box);
+    if (!box.IsQuestion()) {
+        MessageDialogs::OpenMessage(this, text, game, [game] { game->Answer(BoxAnswer::None); });
+        return;
     }
-    return BoxAnswer::None;
-}
-
-void TableWindow::ShowMessage(const std::string& text)
-{
-    MessageDialogs::ShowMessage(this, TranslatedTableText(text));
+    MessageDialogs::OpenYesNo(this, text, game, [game](MessageDialogs::Answer answer) {
+        game->Answer(answer == MessageDialogs::Answer::Yes  ? BoxAnswer::Yes
+                     : answer == MessageDialogs::Answer::No ? BoxAnswer::No
+                                                            : BoxAnswer::None);
+    });
 }
 
 void TableWindow::CloseWindow() { close(); }

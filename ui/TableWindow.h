@@ -69,12 +69,10 @@ public:
     void SetCardCursor(int view, int cursorIndex) override;
     void SetPayRowColour(int row, LabelColour colour) override;
     void SetStatusCaption(const std::string& text) override;
-    void SetCashCaption(const std::string& text) override;
-    void SetPayoutCaption(const std::string& text) override;
-    void SetBetCaption(const std::string& text) override;
-    void SetBetButtonEnabled(bool enabled) override;
-    BoxAnswer AskQuestion(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
+    void SetCash(std::int32_t amount, AmountStyle style) override;
+    void SetPayout(std::int32_t amount, AmountStyle style) override;
+    void SetStake(std::int32_t stake) override;
+    void OpenBox(const GameBox& box) override;
     void CloseWindow() override;
 
 signals:
@@ -111,6 +109,9 @@ private:
     // The pay rows and the title of another game; the classic game's are the window's own.
     void ShowGame(const GameVariant& game);
     void ShowStake(int stake);
+    // Enables what the player may do in the game's state: while a box waits, nothing that
+    // changes the hand or the game; the stake and the game between hands only.
+    void ShowCommandsOpen();
 
     TableController* controller_ = nullptr;
     std::unique_ptr<CursorTable> cursors_;

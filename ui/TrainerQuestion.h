@@ -6,11 +6,12 @@
 #include "GameEngine.h"
 #include "HoldVerdict.h"
 
-#include <string>
+#include <optional>
 
-// "Your hold is worth $1.06 per $1.\rThe best hold keeps Q♠ Q♦: $1.54 per $1.\r..."
-std::string TrainerQuestion(const Strategy::HoldVerdict& verdict, const GameState& game);
+// The question for a hold judged by `verdict` in `game`: the worth of both holds, the best
+// hold's cards and the stake (see BoxTexts for its words).
+GameBox TrainerQuestion(const Strategy::HoldVerdict& verdict, const GameState& game);
 
-// Called for the deck's click that would draw: true to go on with the draw. Asks the
-// question on `table` when the hold gives money away; Yes draws, No goes back to the hold.
-bool ConfirmDraw(const Strategy::PayoutSums& sums, const GameEngine& game, TableView& table);
+// For the deck's click that would draw: the question to ask first when the hold gives money
+// away; nothing when the draw may go on at once.
+std::optional<GameBox> QuestionBeforeDraw(const Strategy::PayoutSums& sums, const GameEngine& game);

@@ -1,6 +1,7 @@
 // The table without the mouse: each key against the click it stands for, in each state of
 // a hand, and the names a screen reader gets for the controls.
 #include "BoxAnswerer.h"
+#include "BoxTexts.h"
 #include "DrawCounts.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
@@ -72,11 +73,17 @@ struct Table {
         form.activateWindow();
     }
     CardView* CardAt(int view) { return form.findChild<CardView*>(QString("Cardz%1").arg(view)); }
+    // A key or a click, and the answers to the boxes it opens.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&form, Qt::Key(key), modifiers);
+        WaitForTheBoxes(form.Controller());
     }
-    void Click(int view) { QTest::mouseClick(CardAt(view), Qt::LeftButton); }
+    void Click(int view)
+    {
+        QTest::mouseClick(CardAt(view), Qt::LeftButton);
+        WaitForTheBoxes(form.Controller());
+    }
     // Deals and draws until a hand wins and its double-up is taken (a win comes long
     // before the money runs out; the bound keeps a fault from looping for ever).
     void IntoADoubleUp()
@@ -292,13 +299,14 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
         table.Key(Qt::Key_Space);
         QTRY_VERIFY(!game.State().inDraw && QApplication::activeModalWidget() == nullptr);
     }
-    const std::string question =
-        TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game.State());
+    const QString question =
+        BoxText(TrainerQuestion(Strategy::JudgeHold(tables.Sums(), game), game.State()));
     table.boxes.answers = {answer};
     table.boxes.texts.clear();
     table.Key(Qt::Key_Space);
-    const bool asked = !table.boxes.texts.isEmpty() &&
-                       table.boxes.texts.first() == QString::fromStdString(question).replace('\r', '\n');
+    QTRY_VERIFY(!game.BoxOpen()); // the box answered, and any double-up offer after it
+    const bool asked = !table.boxes.texts.isEmpty()
+        && table.boxes.texts.first() == QString(question).replace('\r', '\n');
     QCOMPARE(asked, trainer);
     QCOMPARE(game.State().inDraw, trainer && answer == QMessageBox::No);
 }
@@ -456,11 +464,14 @@ void KeysAndNamesTest::aCasinoGamesRowsAndItsJokerAreSaid()
     int jokerSlot = 0;
     for (int hand = 0; hand < 100 && jokerSlot == 0; ++hand) {
         QTest::keyClick(&form, Qt::Key_Space);
+        WaitForTheBoxes(form.Controller());
         for (int slot = 1; slot <= 5; ++slot)
             if (game.State().hand[slot] == JokerCode)
                 jokerSlot = slot;
-        if (jokerSlot == 0)
+        if (jokerSlot == 0) {
             QTest::keyClick(&form, Qt::Key_Space); // a win's double-up: No
+            WaitForTheBoxes(form.Controller());
+        }
     }
     QVERIFY2(jokerSlot != 0, "no joker in a hundred deals");
     QCOMPARE(Spoken(form.findChild<QWidget*>(QString("Cardz%1").arg(jokerSlot))),

@@ -116,13 +116,22 @@ void GameMenusTest::gameMenuItemByItem()
     QVERIFY(menus.GameItem(deuces)->isChecked());
     QVERIFY(!menus.gameItems.front()->isChecked()); // a radio group
 
-    // Between hands only: the submenu and its items, which the desktop tray's menu shares.
-    menus.EnableGameChoice(false);
-    QVERIFY(!menus.gameMenuItem->isEnabled());
-    for (const QAction* item : menus.gameItems)
-        QVERIFY(!item->isEnabled());
-    menus.EnableGameChoice(true);
+    // Between hands only: the submenu and its items, which the desktop tray's menu shares,
+    // and the stakes; while a box waits, the saved game and New too.
+    const QList<QAction*> session{menus.newGame, menus.restoreGame, menus.backupGame};
+    for (const bool boxOpen : {false, true}) {
+        menus.EnableCommands(!boxOpen, false);
+        QVERIFY(!menus.gameMenuItem->isEnabled());
+        for (const QAction* item : menus.gameItems)
+            QVERIFY(!item->isEnabled());
+        for (const QAction* item : menus.StakeItems())
+            QVERIFY(!item->isEnabled());
+        for (const QAction* item : session)
+            QCOMPARE(item->isEnabled(), !boxOpen);
+    }
+    menus.EnableCommands(true, true);
     QVERIFY(menus.gameMenuItem->isEnabled() && menus.GameItem(deuces)->isEnabled());
+    QVERIFY(menus.StakeItem(1)->isEnabled() && menus.newGame->isEnabled());
 }
 
 void GameMenusTest::eachGameShowsItsOwnStakes_data()

@@ -67,7 +67,7 @@ public:
     void WriteString(std::string_view, std::string_view key, std::string_view value) override
     {
         if (key == refusedKey_)
-            throw PlatformError("Unable to write to memory");
+            throw PlatformError::CannotWrite("memory");
         written.push_back(std::string(key) + "=" + std::string(value));
     }
 

@@ -60,6 +60,7 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
     for (int hand = 0; hand < hands; ++hand) {
         boxes.answers = {hand % 3 == 0 ? QMessageBox::Yes : QMessageBox::No};
         QTest::keyClick(&form, Qt::Key_Space);
+        WaitForTheBoxes(form.Controller());
         if (hand % 2 == 0) {
             QTest::keyClick(&form, Qt::Key_H); // the best hold
         } else {
@@ -69,8 +70,11 @@ void StatisticsOnDisplayTest::aFewHundredHandsWithTheWindowOpen()
                 QTest::keyClick(&form, Qt::Key(Qt::Key_1 + (hand + 2) % 5));
         }
         QTest::keyClick(&form, Qt::Key_Space);
-        for (int pick = 0; form.Controller().Game().State().inDouble && pick < 20; ++pick)
+        WaitForTheBoxes(form.Controller());
+        for (int pick = 0; form.Controller().Game().State().inDouble && pick < 20; ++pick) {
             QTest::keyClick(&form, Qt::Key_2);
+            WaitForTheBoxes(form.Controller());
+        }
         QVERIFY(!form.Controller().Game().State().inDouble);
     }
 
@@ -147,6 +151,7 @@ void StatisticsOnDisplayTest::aCasinoGamesWindowShowsEveryRow()
     TickingClock clock(7);
     MersenneRandom random;
     GameEngine engine(table, clock, random, game.payTable);
+    table.AnswerThrough(engine);
     Strategy::AnalysisTables tables(game.payTable);
     PlayRecorder session(tables);
     engine.SetEvents(&session);

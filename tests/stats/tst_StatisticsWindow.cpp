@@ -64,7 +64,9 @@ void PlayHands(TableWindow& form, int hands)
 {
     for (int hand = 0; hand < hands; ++hand) {
         QTest::keyClick(&form, Qt::Key_Space);
+        WaitForTheBoxes(form.Controller());
         QTest::keyClick(&form, Qt::Key_Space);
+        WaitForTheBoxes(form.Controller());
     }
 }
 
@@ -264,6 +266,7 @@ void StatisticsWindowTest::followsTheGameDealtWhileOpen()
 {
     NullTable view; // declines every double-up
     TableController controller(view, StatisticsPath());
+    view.AnswerThrough(controller);
     controller.Start();
     QWidget table;
     PlayHands(controller, 2);
@@ -303,6 +306,7 @@ void StatisticsWindowTest::resetEmptiesTheGameShownAlone()
 {
     NullTable view;
     TableController controller(view, StatisticsPath());
+    view.AnswerThrough(controller);
     controller.Start();
     QWidget table;
     PlayHands(controller, 2);
@@ -447,6 +451,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     // comes once the hand has ended.
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Space);
+    WaitForTheBoxes(form.Controller());
     QCOMPARE(form.Controller().Game().State().payout, 0);
     QCOMPARE(form.Controller().Session().Figures().hands, 2);
     const QString said = StatusText(form);

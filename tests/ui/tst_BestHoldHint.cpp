@@ -1,10 +1,11 @@
 // The hint of the table: the best hold of the dealt hand turned on the table, as the slot
-// clicks would turn it, and its worth on the status line; nothing outside the draw.
+// clicks would turn it, and its worth as the status line says it; nothing outside the draw.
 #include "CardNotation.h"
 #include "EngineFixture.h"
 
 #include "AnalysisTables.h"
 #include "BestHoldHint.h"
+#include "TableTexts.h"
 
 #include <QtTest>
 
@@ -63,12 +64,13 @@ void BestHoldHintTest::turnsTheTableToTheBestHold()
     QVERIFY(f.engine.State().inDraw);
 
     Strategy::AnalysisTables tables;
-    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
+    const std::optional<Strategy::HoldValue> best = PutBestHoldOnTable(tables.Sums(), f.engine);
+    QVERIFY(best);
     QCOMPARE(HeldPattern(f.engine), held);
     QString faceDown = held;
     faceDown.replace('-', 'D').replace('H', '-');
     QCOMPARE(FaceDownPattern(f.table), faceDown);
-    QCOMPARE(QString::fromStdString(f.table.status), status);
+    QCOMPARE(HintText(best->held, best->ExpectedPayout()), status);
     QVERIFY(f.engine.State().inDraw); // the player still draws
     QVERIFY(f.table.boxes.empty());
 }
@@ -79,10 +81,10 @@ void BestHoldHintTest::playerCanStillChangeTheHold()
     f.StackDeal(CodesOf("JH 5C JD 8S KH"));
     f.engine.DealOrDraw();
     Strategy::AnalysisTables tables;
-    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine));
     f.engine.ChooseCard(5); // keep the king too
     QCOMPARE(HeldPattern(f.engine), QString("H-H-H"));
-    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table)); // and ask again
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine)); // and ask again
     QCOMPARE(HeldPattern(f.engine), QString("H-H--"));
     f.engine.DealOrDraw();
     QVERIFY(!f.engine.State().inDraw);
@@ -101,7 +103,7 @@ void BestHoldHintTest::turnsUpAHeldCardLeftFaceDownByANewGame()
     QVERIFY(f.engine.State().inDraw);
     QCOMPARE(FaceDownPattern(f.table), QString("DDDDD"));
     Strategy::AnalysisTables tables;
-    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine, f.table));
+    QVERIFY(PutBestHoldOnTable(tables.Sums(), f.engine));
     QCOMPARE(HeldPattern(f.engine), QString("HHHH-"));
     QCOMPARE(FaceDownPattern(f.table), QString("----D"));
 }
@@ -113,7 +115,7 @@ void BestHoldHintTest::doesNothingOutsideTheDraw()
     const auto unchanged = [&](const char* when) {
         const std::size_t calls = f.table.calls.size();
         const QString held = HeldPattern(f.engine);
-        QVERIFY2(!PutBestHoldOnTable(tables.Sums(), f.engine, f.table), when);
+        QVERIFY2(!PutBestHoldOnTable(tables.Sums(), f.engine), when);
         QVERIFY2(f.table.calls.size() == calls, when);
         QVERIFY2(HeldPattern(f.engine) == held, when);
     };

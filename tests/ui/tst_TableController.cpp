@@ -2,6 +2,7 @@
 // backup and restore, the statistics kept after each hand, and the choice of game, with no
 // window.
 #include "AnalysisTables.h"
+#include "BoxTexts.h"
 #include "CardCode.h"
 #include "GameVariant.h"
 #include "PlatformError.h"
@@ -52,6 +53,7 @@ void TableControllerTest::startsAtTheStartStateAndSaysNothing()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     QSignalSpy notices(&controller, &TableController::NoticeRaised);
     controller.Start();
     QCOMPARE(table.cash, "100");
@@ -96,6 +98,7 @@ void TableControllerTest::theTrainerQuestionsAHoldThatGivesMoneyAway()
     QFETCH(bool, drawn);
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     QSignalSpy trainerChanged(&controller, &TableController::TrainerChanged);
     controller.SetTrainer(trainer);
@@ -106,7 +109,8 @@ void TableControllerTest::theTrainerQuestionsAHoldThatGivesMoneyAway()
     table.answers = {answer, BoxAnswer::No};
     controller.DealOrDraw();
     QCOMPARE(!controller.Game().State().inDraw, drawn);
-    const bool asked = !table.boxes.empty() && table.boxes.front().starts_with("?Your hold is worth ");
+    const bool asked =
+        !table.boxes.empty() && table.boxes.front().kind == GameBox::Kind::HoldGivesAway;
     QCOMPARE(asked, trainer);
 }
 
@@ -114,13 +118,20 @@ void TableControllerTest::theHintPutsTheBestHoldOnTheTable()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
+    QSignalSpy hints(&controller, &TableController::HintGiven);
     table.calls.clear();
     controller.ShowBestHold(); // nothing before a deal
     QVERIFY(table.calls.empty());
+    QCOMPARE(hints.count(), 0);
     controller.DealOrDraw();
     controller.ShowBestHold();
-    QVERIFY2(table.status.starts_with("Hint: keep "), table.status.c_str());
+    QCOMPARE(hints.count(), 1);
+    int held = 0;
+    for (const bool kept : controller.Game().State().held)
+        held += kept;
+    QCOMPARE(hints.front().front().toInt(), held);
     const Strategy::HoldVerdict verdict =
         Strategy::JudgeHold(controller.Analysis().Sums(), controller.Game());
     QVERIFY(!verdict.GivesAway());
@@ -130,6 +141,7 @@ void TableControllerTest::backupAndRestoreKeepTheStake()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     controller.SavedGame().ExeDir = (dir_->path() + '/').toStdString();
     QSignalSpy restored(&controller, &TableController::StakeChanged);
@@ -151,6 +163,7 @@ void TableControllerTest::aBackupThatCannotBeWrittenFails()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     // The saved game's place is taken by a directory: nothing can be written there.
     QVERIFY(QDir(dir_->path()).mkpath("Quintaro.ini"));
@@ -168,6 +181,7 @@ void TableControllerTest::eachHandIsKeptAndSaid()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     QSignalSpy changed(&controller, &TableController::FiguresChanged);
     QSignalSpy dealing(&controller, &TableController::NewHandDealing);
@@ -195,6 +209,7 @@ void TableControllerTest::aDamagedFileIsSaidOnceAtStart()
     damaged.close();
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     QSignalSpy notices(&controller, &TableController::NoticeRaised);
     controller.Start();
     QCOMPARE(notices.count(), 1);
@@ -231,6 +246,7 @@ void TableControllerTest::choosingAGameDealsItAtItsStakes()
     QFETCH(int, deckCards);
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     controller.ChooseStake(10);
     controller.DealOrDraw();
@@ -270,6 +286,7 @@ void TableControllerTest::theGameIsChosenBetweenHandsOnly()
 {
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     QSignalSpy changed(&controller, &TableController::GameChanged);
     controller.DealOrDraw();
@@ -301,11 +318,13 @@ void TableControllerTest::theChosenGameIsDealtAtTheNextStart()
     {
         RecordingTable table;
         TableController controller(table, StatisticsPath());
+        table.AnswerThrough(controller);
         controller.Start();
         controller.ChooseGame("deuces-wild");
     }
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     QSignalSpy changed(&controller, &TableController::GameChanged);
     controller.Start();
     QCOMPARE(controller.Variant().id, "deuces-wild");
@@ -347,6 +366,7 @@ void TableControllerTest::aRestoredStakeIsOneTheGameOffers()
     WriteSavedGame(saved);
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     controller.ChooseGame(game.toStdString());
     controller.SavedGame().ExeDir = (dir_->path() + '/').toStdString();
@@ -386,6 +406,7 @@ void TableControllerTest::theHintAndTheTrainerKeepTheWildCards()
     QFETCH(QString, game);
     RecordingTable table;
     TableController controller(table, StatisticsPath());
+    table.AnswerThrough(controller);
     controller.Start();
     controller.ChooseGame(game.toStdString());
     const WildCards wild = controller.Variant().payTable.wild;
@@ -411,8 +432,9 @@ void TableControllerTest::theHintAndTheTrainerKeepTheWildCards()
     }
     QVERIFY2(wildSlot != 0, "no wild card in 300 deals");
 
+    QSignalSpy hints(&controller, &TableController::HintGiven);
     controller.ShowBestHold();
-    QVERIFY2(table.status.starts_with("Hint: keep "), table.status.c_str());
+    QCOMPARE(hints.count(), 1);
     QVERIFY(controller.Game().State().held[wildSlot]);
     QVERIFY(!Strategy::JudgeHold(controller.Analysis().Sums(), controller.Game()).GivesAway());
 
@@ -425,11 +447,12 @@ void TableControllerTest::theHintAndTheTrainerKeepTheWildCards()
     controller.DealOrDraw();
     QVERIFY(controller.Game().State().inDraw); // back to the hold
     QCOMPARE(table.boxes.size(), std::size_t(1));
-    const std::string wildName = CardShortName(controller.Game().State().hand[wildSlot]);
-    QVERIFY2(table.boxes.front().starts_with("?Your hold is worth ")
-                 && table.boxes.front().find("The best hold keeps ") != std::string::npos
-                 && table.boxes.front().find(wildName) != std::string::npos,
-             table.boxes.front().c_str());
+    const QString wildName =
+        QString::fromStdString(CardShortName(controller.Game().State().hand[wildSlot]));
+    const QString question = BoxText(table.boxes.front());
+    QVERIFY2(question.startsWith("Your hold is worth ")
+                 && question.contains("The best hold keeps ") && question.contains(wildName),
+             qPrintable(question));
 }
 
 QTEST_GUILESS_MAIN(TableControllerTest)

@@ -43,6 +43,7 @@ struct SoundTable {
               return loads ? &player : nullptr;
           })
     {
+        table.AnswerThrough(controller);
         controller.Start();
     }
 

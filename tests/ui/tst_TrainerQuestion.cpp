@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 
 #include "AnalysisTables.h"
+#include "BoxTexts.h"
 #include "TrainerQuestion.h"
 
 #include <QtTest>
@@ -68,13 +69,12 @@ void TrainerQuestionTest::questionsOnlyAHoldWorthLess()
     QFETCH(QString, question);
     StackedFixture f;
     DealAndDiscard(f, deal, stake, discards);
-    f.table.answers = {BoxAnswer::No};
-    const bool draws = ConfirmDraw(tables_.Sums(), f.engine, f.table);
-    QCOMPARE(draws, question.isEmpty());
-    QStringList boxes;
-    for (const std::string& box : f.table.boxes)
-        boxes << QString::fromStdString(box);
-    QCOMPARE(boxes, question.isEmpty() ? QStringList() : QStringList{"?" + question});
+    const std::optional<GameBox> asked = QuestionBeforeDraw(tables_.Sums(), f.engine);
+    QCOMPARE(asked.has_value(), !question.isEmpty());
+    if (asked) {
+        QVERIFY(asked->IsQuestion());
+        QCOMPARE(BoxText(*asked), question);
+    }
 }
 
 void TrainerQuestionTest::yesDrawsAndNoGoesBackToTheHold_data()
@@ -89,11 +89,16 @@ void TrainerQuestionTest::yesDrawsAndNoGoesBackToTheHold()
     QFETCH(BoxAnswer, answer);
     StackedFixture f;
     DealAndDiscard(f, "JH 5C JD 8S KH", 1, "1 3");
+    const std::optional<GameBox> question = QuestionBeforeDraw(tables_.Sums(), f.engine);
+    QVERIFY(question);
     f.table.answers = {answer};
-    QCOMPARE(ConfirmDraw(tables_.Sums(), f.engine, f.table), answer == BoxAnswer::Yes);
-    QCOMPARE(f.table.boxes.size(), std::size_t(1));
-    // The check changes nothing on the table: the hold is the player's until the draw.
-    QVERIFY(f.engine.State().inDraw);
+    f.engine.QuestionTheDraw(*question);
+    QCOMPARE(f.table.boxes, std::vector{*question});
+    QVERIFY(!f.engine.BoxOpen());
+    QCOMPARE(!f.engine.State().inDraw, answer == BoxAnswer::Yes);
+    if (answer == BoxAnswer::Yes)
+        return;
+    // The question changes nothing on the table: the hold is the player's until the draw.
     const auto& held = f.engine.State().held;
     QVERIFY(!held[1] && held[2] && !held[3]);
 }
@@ -101,7 +106,8 @@ void TrainerQuestionTest::yesDrawsAndNoGoesBackToTheHold()
 void TrainerQuestionTest::asksNothingOutsideTheDraw()
 {
     StackedFixture f;
-    QVERIFY(ConfirmDraw(tables_.Sums(), f.engine, f.table)); // before the first deal
+    QVERIFY(!QuestionBeforeDraw(tables_.Sums(), f.engine)); // before the first deal
+    f.engine.QuestionTheDraw(Box(GameBox::Kind::HoldGivesAway, 1));
     QVERIFY(f.table.boxes.empty());
 }
 

@@ -240,6 +240,7 @@ void GameChoiceTest::theHandsRowIsLitInEveryRow()
         for (int row = 1; row <= 13; ++row)
             QCOMPARE(TextColour(table.CasinoRow(row)), row == category ? Yellow : Silver);
         table.form.Controller().DealOrDraw(); // a win's double-up: No
+        WaitForTheBoxes(table.form.Controller());
     }
 }
 
@@ -252,6 +253,7 @@ void GameChoiceTest::theGameIsChosenBetweenHandsOnly()
     QVERIFY(!gameMenu->isEnabled());
     QVERIFY(!table.Menus().GameItem(*FindGameVariant("deuces-wild"))->isEnabled());
     table.form.Controller().DealOrDraw();
+    WaitForTheBoxes(table.form.Controller());
     QVERIFY(gameMenu->isEnabled());
     table.Choose("deuces-wild");
     QCOMPARE(table.form.Controller().Variant().id, "deuces-wild");

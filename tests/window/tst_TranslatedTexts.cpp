@@ -1,19 +1,19 @@
 // The game in German and French: every text of the engine and the session reaches the window
-// translated, English stays exactly as it was, and each translated text fits the place the
-// fixed-size window shows it in, in the window's own fonts.
-#include "BestHoldHint.h"
+// translated, with amounts in the language's own money, English stays exactly as it was, and
+// each translated text fits the place the fixed-size window shows it in, in the window's own
+// fonts.
+#include "BoxTexts.h"
 #include "GameTexts.h"
 #include "GameVariant.h"
 #include "HandKind.h"
 #include "HoldVerdict.h"
-#include "Money.h"
+#include "PlayerMoney.h"
 #include "PayRowBand.h"
 #include "PayRowLabel.h"
 #include "PlatformError.h"
 #include "StatisticsStore.h"
 #include "StatisticsTableModel.h"
 #include "StatisticsWindow.h"
-#include "StrToInt.h"
 #include "TableController.h"
 #include "TableTexts.h"
 #include "TableWindow.h"
@@ -42,7 +42,7 @@ Strategy::HoldValue Hold(int held, std::int64_t perDollar)
 }
 
 // The trainer's question with the widest amounts and cards it can hold.
-std::string WidestTrainerQuestion(int bestHeld)
+GameBox WidestTrainerQuestion(int bestHeld)
 {
     GameState state;
     state.bet = 10;
@@ -51,28 +51,28 @@ std::string WidestTrainerQuestion(int bestHeld)
     return TrainerQuestion({Hold(0, 1), Hold(bestHeld, 800)}, state);
 }
 
-// Every text the engine and the session send through the TableView, with amounts in them,
-// and the saved game's errors.
-std::vector<std::string> EngineTexts()
+GameBox Box(GameBox::Kind kind, std::int32_t amount = 0) { return {.kind = kind, .amount = amount}; }
+
+// Every text the table shows of the engine and the session, in the language spoken: the
+// fixed ones, and those worded from what they report, at the widest amounts.
+QStringList TableTexts()
 {
-    std::vector<std::string> texts = {
-        GameTexts::ClickToDeal, GameTexts::ClickToChange, GameTexts::ChooseACard,
-        GameTexts::NoMoneyLeft, GameTexts::YouLost,
-        GameTexts::NotEnoughMoney + DollarText(10) + GameTexts::NotEnoughMoneyEnd,
-        GameTexts::CurrentPayout + DollarText(8000) + GameTexts::OfferToDouble,
-        "Bet: " + DollarText(10), WidestTrainerQuestion(0), WidestTrainerQuestion(2)};
+    QStringList texts;
+    for (const char* text : {GameTexts::ClickToDeal, GameTexts::ClickToChange,
+                             GameTexts::ChooseACard, GameTexts::DoubleUpHints[0]})
+        texts << TranslatedTableText(text);
     for (const char* hint : GameTexts::SlotHints)
-        texts.push_back(hint);
-    texts.push_back(GameTexts::DoubleUpHints[0]);
+        texts << TranslatedTableText(hint);
+    for (const GameBox& box :
+         {Box(GameBox::Kind::MoneyGone), Box(GameBox::Kind::Lost),
+          Box(GameBox::Kind::NotEnoughMoney, 10), Box(GameBox::Kind::DoubleUpOffer, 8000),
+          WidestTrainerQuestion(0), WidestTrainerQuestion(2)})
+        texts << BoxText(box);
+    texts << StakeText(10);
     for (int held = 0; held <= HandSize; ++held)
-        texts.push_back(HintText(Hold(held, 800)));
-    // The saved game's error boxes.
-    try {
-        StrToInt("12x");
-    } catch (const PlatformError& error) {
-        texts.push_back(ErrorBoxText(error));
-    }
-    texts.push_back(ErrorBoxText(PlatformError("Unable to write to /home/player/Quintaro.ini")));
+        texts << HintText(held, 800);
+    texts << ErrorText(PlatformError::NotAnInteger("12x"))
+          << ErrorText(PlatformError::CannotWrite("/home/player/Quintaro.ini"));
     return texts;
 }
 
@@ -80,15 +80,14 @@ std::vector<std::string> EngineTexts()
 QStringList StatusLineTexts()
 {
     QStringList texts;
-    for (const std::string& text : {std::string(GameTexts::ClickToDeal),
-                                    std::string(GameTexts::ClickToChange),
-                                    std::string(GameTexts::ChooseACard)})
+    for (const char* text :
+         {GameTexts::ClickToDeal, GameTexts::ClickToChange, GameTexts::ChooseACard})
         texts << TranslatedTableText(text);
     for (int held = 0; held <= HandSize; ++held)
-        texts << TranslatedTableText(HintText(Hold(held, 800)));
+        texts << HintText(held, 800);
     texts << QCoreApplication::translate("TableController",
                                          "Saved bet %1 not offered: the bet is %2.")
-                 .arg("$10", "$5");
+                 .arg(MoneyText(10), MoneyText(5));
     // The store's notices; those that name a file or folder are shortened in its name.
     texts << StatisticsStore::tr("Statistics were written by a later version of Quintaro.")
           << StatisticsStore::tr("Statistics file unreadable; figures not kept.")
@@ -112,9 +111,11 @@ class TranslatedTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+    void englishStaysAsItIs_data();
     void englishStaysAsItIs();
-    void piecedTextsKeepTheirPieces_data();
-    void piecedTextsKeepTheirPieces();
+    void amountsInTheLanguagesOwnForm_data();
+    void amountsInTheLanguagesOwnForm();
     void everyEngineTextIsTranslated_data();
     void everyEngineTextIsTranslated();
     void textsFitTheTable_data();
@@ -132,45 +133,91 @@ void TranslatedTextsTest::Speak(const QString& language)
     translator_ = std::make_unique<QTranslator>();
     QVERIFY(translator_->load(QLocale(language), "quintaro", "_", QNTARO_BUILD_TRANSLATION_DIR));
     QCoreApplication::installTranslator(translator_.get());
+    SetMoneyLanguage(QLocale(language)); // as the program does with the translation it finds
 }
 
-// With no translation loaded every text is shown as it came, byte for byte.
+void TranslatedTextsTest::cleanup()
+{
+    translator_.reset();
+    SetMoneyLanguage(QLocale(QLocale::English));
+}
+
+void TranslatedTextsTest::englishStaysAsItIs_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("status") << TranslatedTableText(GameTexts::ClickToDeal)
+                            << "Click on the deck to deal.";
+    QTest::newRow("no money") << BoxText(Box(GameBox::Kind::MoneyGone))
+                              << "Sorry... but you don't have any money left.\rThank you for "
+                                 "coming out.\r\rDo you want to start a new game?";
+    QTest::newRow("lost") << BoxText(Box(GameBox::Kind::Lost)) << "Sorry... You Lost!";
+    QTest::newRow("not enough") << BoxText(Box(GameBox::Kind::NotEnoughMoney, 10))
+                                << "Sorry... but you don't have $10.\r\rChange your bet, then "
+                                   "try again.";
+    QTest::newRow("offer") << BoxText(Box(GameBox::Kind::DoubleUpOffer, 8000))
+                           << "Current Payout: $8000\r\rWould you like to double it?";
+    GameBox nothingKept = Box(GameBox::Kind::HoldGivesAway, 4);
+    nothingKept.heldWorth = 0.5;
+    nothingKept.bestWorth = 0.75;
+    QTest::newRow("trainer, no cards best")
+        << BoxText(nothingKept)
+        << "Your hold is worth $0.50 per $1.\rThe best hold keeps no cards: $0.75 per $1.\r"
+           "This hold gives away $1.00 at your $4 stake.\r\rDraw anyway?";
+    QTest::newRow("stake") << StakeText(10) << "Bet: $10";
+    QTest::newRow("hint, none") << HintText(0, 0.73)
+                                << "Hint: keep no cards, expected return $0.73 per $1";
+    QTest::newRow("hint, one") << HintText(1, 0.95)
+                               << "Hint: keep 1 card, expected return $0.95 per $1";
+    QTest::newRow("hint, five") << HintText(5, 800)
+                                << "Hint: keep 5 cards, expected return $800.00 per $1";
+    QTest::newRow("not a number") << ErrorText(PlatformError::NotAnInteger("12x"))
+                                  << "'12x' is not a valid integer value.";
+    QTest::newRow("cannot write") << ErrorText(PlatformError::CannotWrite("/games/Quintaro.ini"))
+                                  << "Unable to write to /games/Quintaro.ini.";
+    QTest::newRow("a negative amount") << MoneyText(-5) << "$-5";
+    QTest::newRow("no thousands' separator") << MoneyText(8000) << "$8000";
+    QTest::newRow("pay row") << PayRowCaption("Full house", 10) << "Full house - 10 : 1";
+}
+
+// With no translation loaded every text is the program's English, byte for byte.
 void TranslatedTextsTest::englishStaysAsItIs()
 {
-    for (const std::string& text : EngineTexts())
-        QCOMPARE(TranslatedTableText(text), QString::fromStdString(text));
-    QCOMPARE(PayRowCaption("Full house", 10), QStringLiteral("Full house - 10 : 1"));
-}
-
-void TranslatedTextsTest::piecedTextsKeepTheirPieces_data()
-{
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("german");
-    QTest::newRow("one piece") << "Bet: $10" << "Einsatz $10";
-    QTest::newRow("a piece translated in turn")
-        << "Hint: keep 2 cards, expected return $1.25 per $1"
-        << "Tipp: 2 Karten halten, Erwartung $1.25 je $1";
-    // The literal after a piece found again inside a later piece: the fewest characters
-    // are taken first, and the match goes back when what follows does not fit.
-    QTest::newRow("a literal repeated in a piece")
-        << "Hint: keep 1 card, expected return , expected return  per $1"
-        << "Tipp: 1 Karte halten, Erwartung , expected return  je $1";
-    QTest::newRow("a piece with a placeholder of its own is not read again")
-        << "Unable to write to /home/%2/Quintaro.ini."
-        << "/home/%2/Quintaro.ini kann nicht geschrieben werden.";
-    QTest::newRow("a pattern's start without its end") << "Bet: " << "Bet: ";
-    QTest::newRow("an empty piece") << "Unable to write to ." << "Unable to write to .";
-    QTest::newRow("an unknown text") << "Your bet: $10" << "Your bet: $10";
-}
-
-// A text with amounts is translated as its pattern, the amounts put where the translation
-// puts them, exactly as they came.
-void TranslatedTextsTest::piecedTextsKeepTheirPieces()
-{
+    QFETCH(QString, shown);
     QFETCH(QString, english);
-    QFETCH(QString, german);
-    Speak("de_DE");
-    QCOMPARE(TranslatedTableText(english.toStdString()), german);
+    QCOMPARE(shown, english);
+}
+
+void TranslatedTextsTest::amountsInTheLanguagesOwnForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German stake") << "de_DE" << 0 << u"Wette 10\u00a0$"_qs;
+    QTest::newRow("German offer") << "de_DE" << 1
+                                  << u"Aktueller Gewinn: 8.000\u00a0$\r\rMöchten Sie ihn im "
+                                     u"Risiko verdoppeln?"_qs;
+    QTest::newRow("German hint") << "de_DE" << 2
+                                 << u"Tipp: 2 Karten halten, Erwartung 3,26\u00a0$ je 1\u00a0$"_qs;
+    QTest::newRow("French stake") << "fr_FR" << 0 << u"Mise\u00a0: 10\u00a0$"_qs;
+    QTest::newRow("French hint") << "fr_FR" << 2
+                                 << u"Conseil\u00a0: garder 2 cartes, espérance 3,26\u00a0$ "
+                                    u"par 1\u00a0$"_qs;
+    // A path is put in as it is, its own "%2" never read as a placeholder.
+    QTest::newRow("German error") << "de_DE" << 3
+                                  << "/home/%2/Quintaro.ini kann nicht geschrieben werden.";
+}
+
+void TranslatedTextsTest::amountsInTheLanguagesOwnForm()
+{
+    QFETCH(QString, language);
+    QFETCH(int, text);
+    QFETCH(QString, shown);
+    Speak(language);
+    const QString texts[] = {StakeText(10), BoxText(Box(GameBox::Kind::DoubleUpOffer, 8000)),
+                             HintText(2, 3.26),
+                             ErrorText(PlatformError::CannotWrite("/home/%2/Quintaro.ini"))};
+    QCOMPARE(texts[text], shown);
 }
 
 void TranslatedTextsTest::everyEngineTextIsTranslated_data()
@@ -180,18 +227,18 @@ void TranslatedTextsTest::everyEngineTextIsTranslated_data()
     QTest::newRow("French") << "fr_FR";
 }
 
-// Each text of the engine has its translation, and a text pieced together keeps its amounts:
-// a text the window did not know would come out in English.
+// Each text of the table has its translation, with its amounts put in: a text missing from
+// the translation would come out in English.
 void TranslatedTextsTest::everyEngineTextIsTranslated()
 {
     QFETCH(QString, language);
+    const QStringList english = TableTexts();
     Speak(language);
-    for (const std::string& text : EngineTexts()) {
-        const QString shown = TranslatedTableText(text);
-        QVERIFY2(shown != QString::fromStdString(text), text.c_str());
-        QVERIFY2(!shown.contains('%'), qPrintable(shown));
+    const QStringList shown = TableTexts();
+    for (qsizetype text = 0; text < shown.size(); ++text) {
+        QVERIFY2(shown[text] != english[text], qPrintable(english[text]));
+        QVERIFY2(!shown[text].contains('%'), qPrintable(shown[text]));
     }
-    QVERIFY(TranslatedTableText("Bet: $10").endsWith("$10"));
     for (int kind = 0; kind < HandKindCount; ++kind)
         for (const WildCards wild : {WildCards::None, WildCards::Deuces}) {
             const std::string_view name = HandKindName(HandKind(kind), wild);
@@ -224,7 +271,7 @@ void TranslatedTextsTest::textsFitTheTable()
 
     auto* stake = table.findChild<QLabel*>("BetLabel1");
     for (const int bet : {1, 2, 5, 10}) {
-        table.SetBetCaption("Bet: " + DollarText(bet));
+        table.SetStake(bet);
         VerifyFits(stake->fontMetrics(), stake->text(), stake->contentsRect().width(), "stake");
     }
     // Each caption between the deck and its amount's box.

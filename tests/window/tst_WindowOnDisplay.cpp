@@ -422,6 +422,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
             boxes.answers = {QMessageBox::Yes};
             table.DealOrDraw();
             table.DealOrDraw();
+            WaitForTheBoxes(table);
         }
         QVERIFY2(game.State().inDouble, "no hand won in fifty");
         boxes.texts.clear();
@@ -444,6 +445,7 @@ void WindowOnDisplayTest::aDoubleClickIsOneClick()
         break;
     }
     }
+    WaitForTheBoxes(table);
     table.NewGame();
     if (!form_->isActiveWindow())
         ClickOnTheBar();
