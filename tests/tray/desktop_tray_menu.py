@@ -6,6 +6,9 @@ Usage: desktop_tray_menu.py host                 waits for the desktop's tray ho
                                                  deck back labelled DECK checked
        desktop_tray_menu.py click LABEL [LABEL]  sends DBusMenu's "clicked" event to that item
                                                  (or to an item of that submenu)
+       desktop_tray_menu.py enabled LABEL [LABEL]
+                                                 prints whether the host shows that item
+                                                 enabled: true or false
        desktop_tray_menu.py activate             activates the icon, as a left click on it
 Ends with status 1, saying what was wrong, at the first thing that is not as a host needs it.
 """
@@ -109,11 +112,14 @@ if sys.argv[1] == "check":
     if help_items != ["_Contents", "_About..."]:
         fail(f"Help holds {help_items}")
     print("the tray's menu:", labels, "decks:", [label for label, _, _ in decks])
-elif sys.argv[1] == "click":
+elif sys.argv[1] in ("click", "enabled"):
     for wanted in sys.argv[2:]:
         chosen = [node for label, _, node in items if label == wanted]
         if not chosen:
             fail(f"no item {wanted} in the menu")
         items = entries(chosen[0])
+    if sys.argv[1] == "enabled":
+        print("true" if chosen[0][1].get("enabled", True) else "false")
+        sys.exit(0)
     call(service, menu_path, "com.canonical.dbusmenu", "Event",
          GLib.Variant("(isvu)", (chosen[0][0], "clicked", GLib.Variant("i", 0), 0)), "()")
