@@ -4,6 +4,9 @@
 // turns. The game should take at most 1.2 times the bare window's figures. A third program,
 // the bare window with one line of text, shows what text alone costs a Qt program's start
 // (fontconfig's set-up, the first font and the first shaping): its counters are "text_".
+// The game starts twice over: for a new player, and for one whose settings are kept from
+// earlier runs (Sound on, a casino game chosen, lifetime figures), whose sound module loads
+// once the first frame is painted.
 // Needs an X display with the DAMAGE extension and a session bus, as on a desktop:
 //   dbus-run-session -- tests/xvfb/run-under-xvfb build/bench/qntaro-bench-startup
 // QNTARO_STARTUP_RUNS sets the number of starts of each (11 by default), and
@@ -89,6 +92,41 @@ std::optional<Start> MeasureOneStart(FirstPaintWatch& watch, const Program& prog
     return start;
 }
 
+enum class Player { New, Kept };
+
+// The statistics file of a player who has played before: Sound on, Jacks or Better 9/6
+// dealt at start, and a lifetime of both games.
+constexpr const char* KeptStatistics = R"({"format": "Quintaro statistics", "version": 3,
+ "trainer": true, "sound": true, "game": "jacks-9-6",
+ "lifetime": {
+  "quintaro": {"hands": 120, "staked": 170, "paid": 198, "net": 28,
+   "return": 1.1647058823529413, "final_hands": [71, 0, 0, 1, 1, 2, 1, 6, 12, 26],
+   "best_final_hand": 3, "biggest_payout": 100,
+   "double_ups": {"offered": 49, "taken": 10, "won": 4, "lost": 6, "net": -4},
+   "holds": {"best": 101, "other": 19, "given_away": 21.3,
+    "costliest": {"dealt": [12, 25, 3, 48, 31], "held": [1], "best": [1, 2], "cost": 2.4}}},
+  "jacks-9-6": {"hands": 40, "staked": 200, "paid": 190, "net": -10, "return": 0.95,
+   "final_hands": [22, 0, 0, 0, 1, 0, 1, 3, 4, 9], "best_final_hand": 5,
+   "biggest_payout": 30,
+   "double_ups": {"offered": 18, "taken": 0, "won": 0, "lost": 0, "net": 0},
+   "holds": {"best": 37, "other": 3, "given_away": 4.15,
+    "costliest": {"dealt": [2, 28, 10, 11, 44], "held": [3, 4], "best": [1, 2],
+                  "cost": 2.35}}}}}
+)";
+
+// Gives the game's home `home` the settings of `player`.
+bool FurnishHome(const std::string& home, Player player)
+{
+    if (player == Player::New)
+        return true;
+    const std::filesystem::path data = std::filesystem::path(home) / ".local/share/quintaro";
+    std::error_code error;
+    std::filesystem::create_directories(data, error);
+    std::ofstream file(data / "statistics.json");
+    file << KeptStatistics;
+    return !error && file.good();
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -106,17 +144,17 @@ int Runs()
 // turns and each first in its round in turn, so that none always follows another's exit. The
 // time reported is the game's median; the counters give each and the game's ratios to the
 // bare window's.
-void GameBesideBareWindow(benchmark::State& state)
+void GameBesideBareWindow(benchmark::State& state, Player player)
 {
     FirstPaintWatch watch;
     if (!watch.Error().empty()) {
         state.SkipWithError(("needs an X display: " + watch.Error()).c_str());
         return;
     }
-    // The game starts as for a new player, in a home of its own that it keeps between its
-    // starts, as a player's is.
+    // The game starts in a home of its own that it keeps between its starts, as a player's
+    // is.
     char home[] = "/tmp/qntaro-startup-XXXXXX";
-    if (!mkdtemp(home)) {
+    if (!mkdtemp(home) || !FurnishHome(home, player)) {
         state.SkipWithError("cannot make a home for the game");
         return;
     }
@@ -171,5 +209,8 @@ void GameBesideBareWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(GameBesideBareWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GameBesideBareWindow, new_player, Player::New)
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GameBesideBareWindow, kept_player, Player::Kept)
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

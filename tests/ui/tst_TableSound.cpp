@@ -54,6 +54,15 @@ struct SoundTable {
     TableSound sound;
 };
 
+// What the program's first frame brings the event loop: a paint, and then the loop's turn.
+void PaintAFrame()
+{
+    QObject widget;
+    QEvent paint(QEvent::Paint);
+    QCoreApplication::sendEvent(&widget, &paint);
+    QCoreApplication::processEvents();
+}
+
 bool IsDrawCue(SoundCue cue)
 {
     return cue == SoundCue::Draw || cue == SoundCue::Win || cue == SoundCue::BigWin;
@@ -73,7 +82,7 @@ private slots:
     void theDoubleUpIsHeardByItsOutcome();
     void theBoxOfNoMoneyIsHeardAsItOpens();
     void theModuleIsAskedForOnceWhenSoundIsFirstOn();
-    void soundKeptOnIsReadyBeforeTheFirstDeal();
+    void soundKeptOnIsLoadedOnceTheFirstFrameIsPainted();
 
 private:
     QString StatisticsPath() const { return dir_->filePath("statistics.json"); }
@@ -176,7 +185,7 @@ void TableSoundTest::theBoxOfNoMoneyIsHeardAsItOpens()
 void TableSoundTest::theModuleIsAskedForOnceWhenSoundIsFirstOn()
 {
     SoundTable play(StatisticsPath(), false); // a module that cannot be loaded
-    QCoreApplication::processEvents();
+    PaintAFrame();
     play.controller.DealOrDraw();
     QCOMPARE(play.loadings, 0);
     play.controller.SetSound(true);
@@ -188,14 +197,21 @@ void TableSoundTest::theModuleIsAskedForOnceWhenSoundIsFirstOn()
     QCOMPARE(play.loadings, 1); // not asked again for each sound
 }
 
-void TableSoundTest::soundKeptOnIsReadyBeforeTheFirstDeal()
+// Not while the window is made and shown, so that the start does not wait for it; but before
+// the first deal.
+void TableSoundTest::soundKeptOnIsLoadedOnceTheFirstFrameIsPainted()
 {
     SoundTable(StatisticsPath()).controller.SetSound(true);
     SoundTable next(StatisticsPath());
     QVERIFY(next.controller.SoundOn());
-    QCOMPARE(next.loadings, 0); // not while the window is being made
     QCoreApplication::processEvents();
+    QCOMPARE(next.loadings, 0);
+    PaintAFrame();
     QCOMPARE(next.loadings, 1);
+    PaintAFrame();
+    next.controller.DealOrDraw();
+    QCOMPARE(next.loadings, 1);
+    QCOMPARE(next.player.cues.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TableSoundTest)
