@@ -36,18 +36,20 @@ void PayRowBand::ShowGame(const GameVariant& game, int stake)
     game_ = &game;
     if (!game.classic && !casinoRows_[1])
         MakeCasinoRows();
+    const int rows = game.payTable.Rows();
+    // Placed and written before they are shown: a label shown with no size of its own is
+    // sized to its text first, and an empty one's size would start the font machinery.
+    if (!game.classic) {
+        LayOutCasinoRows(rows);
+        ShowStake(stake);
+    }
     for (QLabel* row : classicRows_) {
         row->setVisible(game.classic);
         SetTextColour(row, Silver);
     }
-    const int rows = game.payTable.Rows();
     for (int row = 1; casinoRows_[1] && row <= MostRows; ++row) {
         casinoRows_[row]->setVisible(!game.classic && row <= rows);
         SetTextColour(casinoRows_[row], Silver);
-    }
-    if (!game.classic) {
-        LayOutCasinoRows(rows);
-        ShowStake(stake);
     }
 }
 
