@@ -51,9 +51,9 @@ public:
 
     // Whether the best play's column is filled (it is worked out off the window's thread).
     bool BestPlayShown() const { return bestPlayShown_; }
-    // The chart of the session. (A window made by the statistics module has the module's
-    // own copy of the chart's class, which a search by class from outside the module does
-    // not find.)
+    // The chart of the session. (A test that links the window's code itself and has the
+    // module make the window holds two copies of the chart's class: a search by class from
+    // the test's side does not find the module's.)
     const StatisticsChart& Chart() const { return *chart_; }
 
 signals:
