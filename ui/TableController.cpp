@@ -186,13 +186,16 @@ void TableController::RestoreGame()
         emit CommandFailed(*failure);
 }
 
-// The classic game plays a restored stake as it stands, as it always has; a casino game's
-// coins are 1 to its full stake, and its pay rows are for those alone.
+// The classic game plays a restored stake of a dollar or more as it stands, as it always has;
+// a casino game's coins are 1 to its full stake, and its pay rows are for those alone. A stake
+// below one, in any game, would add to the cash at each deal: it becomes the lowest offered.
 void TableController::KeepAnOfferedStake()
 {
     const std::int32_t restored = game_.State().bet;
-    const std::int32_t offered = NearestOfferedStake(*variant_, restored);
-    if (variant_->classic || offered == restored)
+    const std::int32_t offered = variant_->classic && restored >= 1
+        ? restored
+        : NearestOfferedStake(*variant_, restored);
+    if (offered == restored)
         return;
     game_.ChangeBet(offered);
     const QString text = tr("Saved bet %1 not offered: the bet is %2.")

@@ -352,10 +352,16 @@ void TableControllerTest::aRestoredStakeIsOneTheGameOffers_data()
         << "Saved bet $7 not offered: the bet is $5." << true;
     QTest::newRow("classic, as it stands") << "quintaro" << QByteArray("Bet=3\r\n") << 3 << ""
                                            << false;
+    // A stake below one would add to the cash at each deal.
+    QTest::newRow("classic, none") << "quintaro" << QByteArray("Bet=0\r\n") << 1
+                                   << "Saved bet $0 not offered: the bet is $1." << false;
+    QTest::newRow("classic, below none") << "quintaro" << QByteArray("Bet=-5\r\nCash=20\r\n")
+                                         << 1 << "Saved bet $-5 not offered: the bet is $1."
+                                         << false;
 }
 
-// The saved game is cash and stake alone; a casino game plays the nearest of its stakes
-// and says so until the next deal.
+// The saved game is cash and stake alone; a casino game plays the nearest of its stakes, and
+// any game its lowest for a stake below one, and says so until the next deal.
 void TableControllerTest::aRestoredStakeIsOneTheGameOffers()
 {
     QFETCH(QString, game);
@@ -390,6 +396,10 @@ void TableControllerTest::aRestoredStakeIsOneTheGameOffers()
     QCOMPARE(failures, fails ? 1 : 0);
     if (fails)
         QCOMPARE(stakeAtFailure, stake);
+    // The next deal takes the stake shown from the cash.
+    const std::int32_t cash = controller.Game().State().cash;
+    controller.DealOrDraw();
+    QCOMPARE(controller.Game().State().cash, cash - stake);
 }
 
 void TableControllerTest::theHintAndTheTrainerKeepTheWildCards_data()
