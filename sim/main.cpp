@@ -1,5 +1,6 @@
 // qntaro-sim: the game engine on the console, for checks and measurements.
 #include "SimCommands.h"
+#include "SimUsage.h"
 
 #include "CardCode.h"
 #include "GameVariant.h"
@@ -15,66 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* Usage =
-    "Usage:\n"
-    "  qntaro-sim eval\n"
-    "      Reads lines of five card codes (1..52, separated by blanks) from standard\n"
-    "      input and prints the hand category 0..9 of each line, one per line\n"
-    "      (1 royal flush ... 9 jacks or better, 0 no paying hand).\n"
-    "  qntaro-sim deal --hands N [--seed S] [--print]\n"
-    "      Plays N deals as the game does: a fresh deck, shuffled, five cards by the\n"
-    "      dealing rule, the deck position carried from deal to deal.\n"
-    "      --seed S  replaces the clock by a fake one that starts at S, so the same\n"
-    "                seed gives the same output\n"
-    "      --print   prints each hand: its five codes, then its category\n"
-    "      Always ends with one JSON line:\n"
-    "      {\"hands\":N,\"categories\":[c0,...,c9],\"seconds\":T,\"hands_per_second\":R}\n"
-    "  qntaro-sim play --hands N [--seed S] [--hold all|none|pairs|best]\n"
-    "                  [--double never|once|always] [--stats] [--game ID]\n"
-    "      Plays N whole hands through the game at the $1 stake (a casino game of\n"
-    "      --game, as for analyze, at five coins, $5), clicking and\n"
-    "      answering as a player would. --hold: keep the dealt hand (all, the\n"
-    "      default), replace all five (none), or keep a paying hand or any pair and\n"
-    "      replace the rest (pairs), or the hold with the highest expected payout\n"
-    "      (best). --double: never take the double-up (the\n"
-    "      default), take one and pick the second card (once), or keep doubling\n"
-    "      until a loss or the payout would stop growing (always). Answers Yes when\n"
-    "      the money runs out. Checks the game's rules after every hand and stops\n"
-    "      with status 3 if one is broken. Ends with one JSON line:\n"
-    "      {\"hands\":N,\"staked\":S,\"paid\":P,\"return\":P/S,\"categories\":[...],\n"
-    "       \"doubles_won\":W,\"doubles_lost\":L,\"seconds\":T}\n"
-    "      --stats adds \"stats\", the figures the game's statistics keep: hands,\n"
-    "      staked, paid, net, return, final_hands, best_final_hand, biggest_payout,\n"
-    "      double_ups {offered,taken,won,lost,net}, holds {best,other,given_away,\n"
-    "      costliest {dealt,held,best,cost}} (given_away and cost in dollars of\n"
-    "      expected value against the best hold of each deal)\n"
-    "  qntaro-sim hint C1 C2 C3 C4 C5 [--all] [--paytable M1,...,M9] [--game ID]\n"
-    "      The exact expected payout per unit staked of holding each set of the five\n"
-    "      dealt cards (codes 1..52, and 53 the joker in a game with one; slot 1\n"
-    "      first), over every draw from the cards not dealt. Prints the best hold (ties: fewer cards, then the lower slots);\n"
-    "      --all prints all 32, best first. Ends with one JSON line:\n"
-    "      {\"best\":[held codes],\"ev\":X,\"seconds\":T}\n"
-    "      --paytable and --game as for analyze (not both).\n"
-    "  qntaro-sim analyze [--paytable M1,...,M9] [--game ID] [--threads N]\n"
-    "      The exact return of the pay table when every one of the 2,598,960 deals is\n"
-    "      held the best way, the odds of each final hand (p0 no paying hand, then\n"
-    "      the pay rows from the top), and the value of one double-up pick. Ends\n"
-    "      with one JSON line:\n"
-    "      {\"return\":R,\"categories\":[p0,...,p9],\"seconds\":T}\n"
-    "      --paytable  nine multipliers from royal flush down to jacks or better, for\n"
-    "                  example 800,50,25,9,6,4,3,2,1; the game's own is\n"
-    "                  500,200,100,50,20,10,5,3,2\n"
-    "      --game      a game by its id: quintaro (the classic game, the default),\n"
-    "                  or a casino game at five coins: jacks-9-6, jacks-8-5,\n"
-    "                  bonus-8-5, double-bonus-10-7, double-double-bonus-9-6,\n"
-    "                  deuces-wild or joker-poker (53 cards, 2,869,685 deals); a\n"
-    "                  casino game's output names it and gives the variance of a\n"
-    "                  hand's result in units of the stake, also as \"variance\" in\n"
-    "                  the JSON line\n"
-    "      --threads   threads to use (default: one per core)\n"
-    "  qntaro-sim --help\n"
-    "      Shows this text.\n";
 
 int Fail(const std::string& message)
 {
@@ -331,7 +272,7 @@ int main(int argc, char* argv[])
 
     const auto asksForHelp = [](std::string_view arg) { return arg == "--help" || arg == "-h"; };
     if (std::any_of(args.begin(), args.end(), asksForHelp)) {
-        std::cout << Usage;
+        std::cout << SimUsage();
         return ExitOk;
     }
     if (command == "eval") {

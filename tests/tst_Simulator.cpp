@@ -1,4 +1,5 @@
 // qntaro-sim as other tools use it: its commands, output and errors.
+#include "GameVariant.h"
 #include "ReferenceEvaluator.h"
 
 #include <QJsonArray>
@@ -306,6 +307,13 @@ void SimulatorTest::helpExplainsBothCommands()
         QVERIFY(run.out.contains("qntaro-sim hint C1 C2 C3 C4 C5 [--all]"));
         QVERIFY(run.out.contains("qntaro-sim analyze [--paytable M1,...,M9]"));
     }
+    // The games and the classic pay table as the catalogue has them.
+    const QString help = RunSim({"--help"}).out;
+    for (const GameVariant& game : GameVariants())
+        QVERIFY2(help.contains(QString::fromUtf8(game.id.data(), qsizetype(game.id.size()))),
+                 game.id.data());
+    QVERIFY(help.contains(" 500,200,100,50,20,10,5,3,2\n"));
+    QVERIFY(help.contains("joker-poker (53 cards, 2,869,685 deals)"));
 }
 
 namespace {
