@@ -3,10 +3,9 @@
 #include "AboutBox.h"
 #include "BoxTexts.h"
 #include "CardView.h"
+#include "ControlCursors.h"
 #include "CursorIndex.h"
-#include "CursorTable.h"
 #include "ErrorBox.h"
-#include "FirstExposure.h"
 #include "FlatButton.h"
 #include "GameMenus.h"
 #include "GameTexts.h"
@@ -19,26 +18,22 @@
 #include "PlayerMoney.h"
 #include "ProgramTitles.h"
 #include "StatisticsFile.h"
-#include "RuntimeModule.h"
-#include "StatisticsWindow.h"
-#include "StatisticsWindowMaker.h"
+#include "StatisticsOpener.h"
 #include "StatusLine.h"
 #include "TableAccessibility.h"
 #include "TableController.h"
-#include "TableCursors.h"
 #include "TableFont.h"
+#include "TableKeys.h"
 #include "TableSound.h"
 #include "TableTexts.h"
 #include "TableTray.h"
 #include "TableWidgets.h"
-#include "WindowDrag.h"
+#include "TitleBar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -85,11 +80,17 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
         move(screen->geometry().center() - rect().center());
     // The window takes the keys itself: no control of the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
-    drag_ = new WindowDrag(this);
+    cursors_ = new ControlCursors(this);
     CreateControls();
+    titleBarBehaviour_ =
+        new TitleBar(this, titleBar_, title_, activeBarPicture_, inactiveBarPicture_);
     SetControlCursors();
     controller_ = new TableController(
         *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
+    new TableKeys(this, *controller_, menuButton_, stakeButton_, [this] { ShowHelpContents(); });
+    statistics_ = new StatisticsOpener(*controller_, this, [this](const QString& whyNot) {
+        statusLine_->ShowNotice({whyNot, {}});
+    });
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
     new TableAccessibility(this, *controller_);
@@ -109,7 +110,6 @@ void TableWindow::CreateControls()
     // No picture until the first activation: the background's own blue strip shows.
     titleBar_ = MakeImage(this, "BarImage1", {11, 11, 380, 20}, {});
     titleBar_->setToolTip(tr("Move"));
-    titleBar_->installEventFilter(this);
 
     stakeButton_ = MakeButton(this, "BetBtn1", {310, 273, 18, 18}, "GLYPH_BET",
                               tr("Change bet amount"));
@@ -152,7 +152,6 @@ void TableWindow::CreateControls()
     title_ = MakeLabel(this, "TitleLabel1", ProgramTitles::WindowTitle, {34, 15}, {},
                        Yellow, true, leftCentre);
     title_->setToolTip(tr("Move"));
-    title_->installEventFilter(this);
 
     for (int view = 1; view <= ViewCount; ++view) {
         auto* card = new CardView(this);
@@ -177,11 +176,6 @@ void TableWindow::CreateControls()
     aboutBox_->Caption = QString(ProgramTitles::WindowTitle) + " - " + copyright;
     aboutBox_->Text = copyright;
     connect(aboutButton_, &FlatButton::clicked, aboutBox_, &AboutBox::Execute);
-    // The look also follows the program as a whole gaining or losing the focus.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) {
-                ShowTitleBarActive(state == Qt::ApplicationActive);
-            });
 }
 
 void TableWindow::ConnectController()
@@ -261,77 +255,29 @@ GameMenus& TableWindow::Menus()
     menus_->sound->setChecked(game->SoundOn());
     connect(menus_->sound, &QAction::toggled, game, &TableController::SetSound);
     connect(game, &TableController::SoundChanged, menus_->sound, &QAction::setChecked);
-    connect(menus_->statistics, &QAction::triggered, this, &TableWindow::ShowStatistics);
+    connect(menus_->statistics, &QAction::triggered, statistics_, &StatisticsOpener::Show);
     return *menus_;
 }
 
 TrayIcon& TableWindow::Tray() { return tray_->Icon(); }
+const CursorTable& TableWindow::Cursors() { return cursors_->Cursors(); }
+const WindowDrag& TableWindow::Drag() const { return titleBarBehaviour_->Drag(); }
+StatisticsWindow* TableWindow::StatisticsShown() const { return statistics_->Window(); }
 
 void TableWindow::SetControlCursors()
 {
     // Every control without a cursor of its own shows the window's.
-    SetControlCursor(this, CursorIndex::Normal);
-    SetControlCursor(menuButton_, CursorIndex::Options);
-    SetControlCursor(stakeButton_, CursorIndex::Bet);
-    SetControlCursor(title_, CursorIndex::Move);
-    SetControlCursor(aboutButton_, CursorIndex::Info);
-    SetControlCursor(titleBar_, CursorIndex::Move);
-    SetControlCursor(minimizeButton_, CursorIndex::Minimize);
-    SetControlCursor(closeButton_, CursorIndex::Exit);
+    cursors_->Set(this, CursorIndex::Normal);
+    cursors_->Set(menuButton_, CursorIndex::Options);
+    cursors_->Set(stakeButton_, CursorIndex::Bet);
+    cursors_->Set(title_, CursorIndex::Move);
+    cursors_->Set(aboutButton_, CursorIndex::Info);
+    cursors_->Set(titleBar_, CursorIndex::Move);
+    cursors_->Set(minimizeButton_, CursorIndex::Minimize);
+    cursors_->Set(closeButton_, CursorIndex::Exit);
     for (int slot = 1; slot <= 5; ++slot)
-        SetControlCursor(cards_[slot], CursorIndex::Nop);
-    SetControlCursor(cards_[DeckView], CursorIndex::Deal);
-}
-
-void TableWindow::LoadCursors()
-{
-    if (cursors_)
-        return;
-    cursors_ = MakeTableCursors();
-    QList<QWidget*> controls = findChildren<QWidget*>();
-    controls.prepend(this);
-    for (QWidget* control : controls) {
-        const QVariant index = control->property(CursorIndexProperty);
-        if (index.isValid())
-            control->setCursor(cursors_->Cursor(index.toInt()));
-    }
-}
-
-const CursorTable& TableWindow::Cursors()
-{
-    LoadCursors();
-    return *cursors_;
-}
-
-void TableWindow::SetControlCursor(QWidget* control, int cursorIndex)
-{
-    control->setProperty(CursorIndexProperty, cursorIndex);
-    if (cursors_)
-        control->setCursor(cursors_->Cursor(cursorIndex));
-}
-
-void TableWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!cursors_ && windowHandle() && !cursorsAwaited_) {
-        cursorsAwaited_ = true;
-        new FirstExposure(windowHandle(), [this] { LoadCursors(); });
-    }
-}
-
-void TableWindow::ShowTitleBarActive(bool active)
-{
-    titleBar_->setPixmap((active ? activeBarPicture_ : inactiveBarPicture_)->pixmap());
-    SetTextColour(title_, active ? Yellow : Silver);
-}
-
-void TableWindow::changeEvent(QEvent* event)
-{
-    // The window becoming or ceasing to be the program's active window, for instance
-    // while one of its message boxes is open.
-    if (event->type() == QEvent::ActivationChange)
-        ShowTitleBarActive(isActiveWindow());
-    QWidget::changeEvent(event);
+        cursors_->Set(cards_[slot], CursorIndex::Nop);
+    cursors_->Set(cards_[DeckView], CursorIndex::Deal);
 }
 
 void TableWindow::closeEvent(QCloseEvent* event)
@@ -341,84 +287,12 @@ void TableWindow::closeEvent(QCloseEvent* event)
         emit Closed();
 }
 
-bool TableWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A press on the title bar or the title text drags the window; the second press of a
-    // double click drags as well, as a quick grab of the bar does.
-    if ((watched == titleBar_ || watched == title_)
-        && (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick)) {
-        drag_->Start(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TableWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Plain keys only, and one action per press however long the key is held.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->isAutoRepeat() || (modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-        controller_->ChooseCard(event->key() - Qt::Key_0);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        controller_->DealOrDraw();
-        break;
-    case Qt::Key_H:
-        controller_->ShowBestHold();
-        break;
-    case Qt::Key_F1:
-        ShowHelpContents();
-        break;
-    case Qt::Key_F10:
-        menuButton_->OpenDropdown();
-        break;
-    case Qt::Key_B:
-        if (stakeButton_->isEnabled())
-            stakeButton_->OpenDropdown();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-}
-
 void TableWindow::ShowHelpContents()
 {
     if (!help_)
         return;
     help_->SetHelpFile("Qntaro20.HLP");
     help_->JumpToContext("IDH_110", this);
-}
-
-void TableWindow::ShowStatistics()
-{
-    if (!statisticsWindow_) {
-        const RuntimeModule::Loaded module = RuntimeModule::Load(QStringLiteral("statistics"));
-        auto* maker = qobject_cast<StatisticsWindowMaker*>(module.root);
-        if (!maker) {
-            statusLine_->ShowNotice(
-                {module.root ? tr("The statistics module is not this game's.") : module.whyNot,
-                 {}});
-            return;
-        }
-        statisticsWindow_ = maker->MakeStatisticsWindow(*controller_, this);
-    }
-    statisticsWindow_->show();
-    statisticsWindow_->raise();
-    statisticsWindow_->activateWindow();
 }
 
 void TableWindow::SetCardValue(int view, Card card) { cards_[view]->SetCard(card); }
@@ -433,7 +307,7 @@ void TableWindow::SetCardHint(int view, const std::string& hint)
 
 void TableWindow::SetCardCursor(int view, int cursorIndex)
 {
-    SetControlCursor(cards_[view], cursorIndex);
+    cursors_->Set(cards_[view], cursorIndex);
 }
 
 // The new game's rows are cleared before the window shows them, while the old game's are

@@ -8,9 +8,9 @@
 
 #include <QWidget>
 
-#include <memory>
 
 class AboutBox;
+class ControlCursors;
 class CursorTable;
 class FlatButton;
 class GameMenus;
@@ -18,10 +18,12 @@ class HelpViewer;
 class QLabel;
 class CardView;
 class PayRowBand;
+class StatisticsOpener;
 class StatisticsWindow;
 class StatusLine;
 class TableController;
 class TableTray;
+class TitleBar;
 class TrayIcon;
 class WindowDrag;
 struct GameVariant;
@@ -32,8 +34,6 @@ class TableWindow : public QWidget, public TableView {
 public:
     static constexpr int ClientWidth = 402;
     static constexpr int ClientHeight = 302;
-    // The name of the dynamic property that holds the cursor-table index a control shows.
-    static constexpr const char* CursorIndexProperty = "cursorIndex";
 
     // The statistics are kept in the file at `statisticsPath`; the player's own file when
     // none is given.
@@ -53,10 +53,10 @@ public:
     // call, when it comes first): until the pointer is over the window none is seen, and
     // making them (their pictures and masks) would delay that frame.
     const CursorTable& Cursors();
-    const WindowDrag& Drag() const { return *drag_; }
+    const WindowDrag& Drag() const;
     TrayIcon& Tray();
     // The option menu's Statistics... window, made on its first call and kept.
-    StatisticsWindow* StatisticsShown() const { return statisticsWindow_; }
+    StatisticsWindow* StatisticsShown() const;
     // The pay rows of the game dealt.
     const PayRowBand& PayRows() const { return *payRows_; }
 
@@ -86,26 +86,14 @@ signals:
     void AmountShown(QLabel* label);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void ConnectController();
     // The cursor index of each control, shown once the cursors are made.
     void SetControlCursors();
-    void LoadCursors();
-    // Gives `control` the cursor at `cursorIndex` in the table, at once when the cursors
-    // are made, else when they are.
-    void SetControlCursor(QWidget* control, int cursorIndex);
-    // The title bar's look: blue bar and yellow title while the program is active, grey and
-    // silver while it is not.
-    void ShowTitleBarActive(bool active);
     void ShowHelpContents();
-    void ShowStatistics();
     // The pay rows and the title of another game; the classic game's are the window's own.
     void ShowGame(const GameVariant& game);
     void ShowStake(int stake);
@@ -114,15 +102,14 @@ private:
     void ShowCommandsOpen();
 
     TableController* controller_ = nullptr;
-    std::unique_ptr<CursorTable> cursors_;
-    bool cursorsAwaited_ = false;
-    WindowDrag* drag_ = nullptr;
+    ControlCursors* cursors_ = nullptr;
+    TitleBar* titleBarBehaviour_ = nullptr;
+    StatisticsOpener* statistics_ = nullptr;
     GameMenus* menus_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     HelpViewer* help_ = nullptr;
     TableTray* tray_ = nullptr;
     StatusLine* statusLine_ = nullptr;
-    StatisticsWindow* statisticsWindow_ = nullptr;
 
     QLabel* titleBar_ = nullptr;
     QLabel* inactiveBarPicture_ = nullptr;

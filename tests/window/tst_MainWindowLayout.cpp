@@ -7,6 +7,7 @@
 #include "TableWindow.h"
 #include "MessageDialogs.h"
 #include "CardView.h"
+#include "ControlCursors.h"
 #include "PictureSet.h"
 
 #include <QApplication>
@@ -268,7 +269,7 @@ void MainWindowLayoutTest::cursorIndexes()
     TableWindow form;
     const QWidget* control = name == "Form1" ? &form : form.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->property(TableWindow::CursorIndexProperty).toInt(), index);
+    QCOMPARE(control->property(ControlCursors::IndexProperty).toInt(), index);
     QVERIFY(form.Cursors().Contains(index));
     QCOMPARE(control->cursor().pixmap().toImage(),
              form.Cursors().Cursor(index).pixmap().toImage());
@@ -285,7 +286,7 @@ void MainWindowLayoutTest::theEngineSetsCursorsThroughTheTable()
     form.Cursors();
     const auto* deck = form.findChild<CardView*>("Cardz6");
     form.SetCardCursor(6, CursorIndex::Change);
-    QCOMPARE(deck->property(TableWindow::CursorIndexProperty).toInt(), CursorIndex::Change);
+    QCOMPARE(deck->property(ControlCursors::IndexProperty).toInt(), CursorIndex::Change);
     QCOMPARE(deck->cursor().pixmap().toImage(),
              form.Cursors().Cursor(CursorIndex::Change).pixmap().toImage());
     // An index with no cursor behind it shows the standard arrow.
