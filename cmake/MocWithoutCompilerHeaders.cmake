@@ -5,7 +5,8 @@
 # are in the project's and Qt's own headers. So every target with AUTOMOC runs moc through a
 # small wrapper that leaves those directories out. It changes nothing that moc writes.
 
-# Call once every target has been added.
+# Runs once the whole project has been read (see the call at the end), so that it holds for
+# every target, wherever its lines stand.
 function(qntaro_moc_without_compiler_headers)
   set(cases "")
   foreach(directory ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
@@ -41,3 +42,4 @@ exec '$<TARGET_FILE:Qt6::moc>' \"$@\"
     endforeach()
   endwhile()
 endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qntaro_moc_without_compiler_headers)

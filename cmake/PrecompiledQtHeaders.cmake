@@ -52,8 +52,14 @@ function(qntaro_links_qt_widgets target result)
 endfunction()
 
 # qntaro_use_precompiled_qt(target): the shared precompiled header for the target's Qt
-# modules. Call it once the target's libraries are linked.
+# modules, chosen once its directory has been read, so that the libraries linked after the
+# call count too.
 function(qntaro_use_precompiled_qt target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER CALL qntaro_pick_precompiled_qt [[${target}]])")
+endfunction()
+
+function(qntaro_pick_precompiled_qt target)
   qntaro_links_qt_widgets(${target} widgets)
   if(widgets)
     target_precompile_headers(${target} REUSE_FROM qntaro_pch_widgets)
