@@ -30,8 +30,9 @@ public:
     bool BetweenHands() const { return !state_.inDraw && !state_.inDouble && !BoxOpen(); }
     bool BoxOpen() const { return state_.box.kind != GameBox::Kind::None; }
 
-    // Every command below but StartUp, Resume and Answer does nothing while a box is open:
-    // the game waits for the player's answer first.
+    // While a box is open the game waits for the player's answer: the commands that change
+    // the hand, the stake, the cash or the game (NewGame, ChangeGame, DealOrDraw, ChooseCard,
+    // HoldOnly, ChangeBet, RestoreCash) do nothing until Answer.
 
     // The start values the window sets up when it is created.
     void StartUp();
