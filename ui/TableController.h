@@ -85,6 +85,7 @@ public slots:
     // a hand waits for its draw, a double-up is in play or a box is open: the hand's stake
     // and win are not lost.
     void ChooseGame(std::string_view id);
+    // Between hands only, as the bet button offers it.
     void ChooseStake(int stake);
     void ChooseDeckBack(CardBack back);
     void BackUpGame();
