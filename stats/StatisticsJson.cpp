@@ -99,9 +99,12 @@ std::optional<PlayFigures> ParseFigures(const QJsonValue& value, const PayTable&
         sound = ReadCount(finalHands[qsizetype(i)], figures.finalHands[i]);
     const QJsonArray dealt = costliest.value(K::Dealt).toArray();
     sound = sound && dealt.size() == qsizetype(figures.costliest.dealt.size());
+    // While there is no costliest hold its deal is all 0; one that cost something was dealt
+    // five cards, which the statistics window names.
+    const int lowestCode = figures.costliest.cost > 0 ? 1 : 0;
     for (std::size_t i = 0; sound && i < figures.costliest.dealt.size(); ++i) {
         const int code = dealt[qsizetype(i)].toInt(-1);
-        sound = code >= 0 && code <= payTable.DeckCards(); // 0 while there is no costliest
+        sound = code >= lowestCode && code <= payTable.DeckCards();
         figures.costliest.dealt[i] = code;
     }
     const std::optional<unsigned> held = MaskOfSlots(costliest.value(K::Held));
