@@ -5,47 +5,15 @@
 //     "game": "quintaro",
 //     "lifetime": { "quintaro": { "hands": 0, "staked": 0, ... }, "deuces-wild": { ... } } }
 // written whole and atomically. A file of version 2, the classic game's figures alone, reads
-// as the figures of "quintaro". This layer reads and writes the file and sets a damaged one
-// aside; StatisticsStore decides when, and keeps every running copy's hands.
+// as the figures of "quintaro". This layer reads and writes the file (its bytes are
+// StatisticsJson's) and sets a damaged one aside; StatisticsStore decides when, and keeps
+// every running copy's hands.
 #pragma once
 
 #include "PlayRecorder.h"
-#include "PlayerPreferences.h"
+#include "StoredStatistics.h"
 
-#include <QJsonObject>
 #include <QString>
-
-#include <functional>
-#include <map>
-#include <string>
-
-// Each game's lifetime figures, by the game's id (GameVariant::id); a game never played has
-// none.
-using GameFigures = std::map<std::string, PlayFigures, std::less<>>;
-
-struct StoredStatistics {
-    PlayerPreferences preferences;
-    GameFigures lifetime;
-    // The figures of games that this version does not deal, as the file holds them: kept
-    // for the version that wrote them.
-    QJsonObject otherGames = {};
-
-    bool operator==(const StoredStatistics&) const = default;
-};
-
-// What reading the file found.
-struct StatisticsReading {
-    enum class Kind {
-        NoFile,       // none yet: the defaults
-        Sound,        // read whole
-        LaterVersion, // a file of ours that a later version wrote: not ours to change
-        Damaged,      // not readable, or not understood
-    };
-    Kind kind = Kind::NoFile;
-    // Sound: what the file holds. LaterVersion: its preferences where it has them in the
-    // place this version keeps them. Otherwise the defaults.
-    StoredStatistics statistics;
-};
 
 class StatisticsFile {
 public:

@@ -145,6 +145,9 @@ void StatisticsFileTest::roundTrip_data()
     QTest::newRow("trainer on, no play yet") << StoredStatistics{{true, "quintaro"}, {}, {}};
     QTest::newRow("sound on") << StoredStatistics{{false, "quintaro", true}, {}, {}};
     QTest::newRow("the classic game's play") << Stored({false, "quintaro"}, {"quintaro"});
+    StoredStatistics allBest{{false, "quintaro"}, {{"quintaro", {}}}, {}};
+    allBest.lifetime["quintaro"].hands = allBest.lifetime["quintaro"].bestHolds = 3;
+    QTest::newRow("every hold the best: no costliest hold, its deal all 0") << allBest;
     QTest::newRow("four games apart, a casino game dealt at start")
         << Stored({true, "double-double-bonus-9-6"},
                   {"quintaro", "deuces-wild", "joker-poker", "double-double-bonus-9-6"});
@@ -285,6 +288,8 @@ void StatisticsFileTest::damagedFileIsRecognised_data()
     QTest::newRow("a sixth slot") << Damaged(classic, "\"held\":[1]", "\"held\":[6]");
     QTest::newRow("the joker in a game without it")
         << Damaged(classic, "[10,11,12,13,1]", "[10,11,12,13,53]");
+    QTest::newRow("a costliest hold that cost something, dealt no card")
+        << Damaged(classic, "[10,11,12,13,1]", "[0,11,12,13,1]");
     const StoredStatistics deuces = Stored({false, "deuces-wild"}, {"quintaro", "deuces-wild"});
     QTest::newRow("a casino game with the classic game's ten final hands")
         << Damaged(deuces, "[1,2,3,4,5,6,7,8,9,10,11]", "[1,2,3,4,5,6,7,8,9,10]");
