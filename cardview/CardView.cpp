@@ -166,8 +166,12 @@ QString CardView::SpokenName() const
     QString name;
     if (!showsBack_)
         name = SpokenCardName(card_, suit_);
+    else if (back_ == CardBack::Empty)
+        //: A screen reader's name for a card's place on the table before any card is dealt.
+        name = tr("No card");
     else
-        name = back_ == CardBack::Empty ? QStringLiteral("No card") : QStringLiteral("Face down");
+        //: A screen reader's name for a card that shows its back.
+        name = tr("Face down");
     const QString state = spokenState_ ? spokenState_() : QString();
     return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
 }

@@ -16,11 +16,14 @@ QString SpokenCardName(Card card, Suit suit)
                                         QT_TRANSLATE_NOOP("SpokenCardName", "diamonds"),
                                         QT_TRANSLATE_NOOP("SpokenCardName", "clubs"),
                                         QT_TRANSLATE_NOOP("SpokenCardName", "hearts")};
-    const auto tr = [](const char* text) {
+    const auto translated = [](const char* text) {
         return QCoreApplication::translate("SpokenCardName", text);
     };
     if (card == Card::Joker)
-        return tr("Joker");
-    // The value and the suit in the order the player's language says them.
-    return tr("%1 of %2").arg(tr(Values[int(card)]), tr(Suits[int(suit)]));
+        return translated(Values[int(Card::Joker)]);
+    // The whole name is one text, written out where lupdate reads it, so that each language
+    // puts the value and the suit in its own order and with its own words between them.
+    //: A card's name: %1 is its value ("Ace", "Ten"), %2 its suit ("spades").
+    return QCoreApplication::translate("SpokenCardName", "%1 of %2")
+        .arg(translated(Values[int(card)]), translated(Suits[int(suit)]));
 }

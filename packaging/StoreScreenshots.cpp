@@ -1,5 +1,6 @@
 // Draws the pictures that software centres show of the game, from its real windows,
-// offscreen: the table with a hand dealt, and the statistics window after some hands.
+// offscreen: the table with a hand dealt, and the statistics window after some hands, all
+// from a fixed deal.
 // Usage: qntaro_store_screenshots DIRECTORY   (writes table.png and statistics.png there)
 #include "GameMenus.h"
 #include "StatisticsWindow.h"
@@ -15,9 +16,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
+
+// The shuffles' first seed: the last deal holds three sixes, which the hint keeps and the
+// pay table lights.
+constexpr std::uint64_t FixedDealSeed = 1;
 
 // The boxes of a hand (the double-up's offer after a win) are declined, as by a player who
 // keeps the win: the pictures show the table, not a box.
@@ -27,6 +33,15 @@ void DeclineBoxes()
         QAbstractButton* no = box->button(QMessageBox::No);
         (no ? no : box->button(QMessageBox::Ok))->click();
     }
+}
+
+// Deals or draws, and waits while a box of the hand is open (DeclineBoxes answers it): the
+// table takes no command before the answer.
+void DealOrDraw(TableController& game)
+{
+    game.DealOrDraw();
+    while (game.BoxOpen())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool Save(QWidget& window, const QDir& directory, const char* name)
@@ -62,13 +77,16 @@ int main(int argc, char* argv[])
     QObject::connect(&boxes, &QTimer::timeout, &DeclineBoxes);
     boxes.start(10);
     TableController& game = table.Controller();
+    // The same hands on every build, so that the pictures installed with the game are the
+    // copies the AppStream description points to (tools/update-store-screenshots).
+    game.SeedShufflesFrom(FixedDealSeed);
     // Some hands, each held the best way, so that the statistics have figures to show.
     for (int hand = 0; hand < 40; ++hand) {
-        game.DealOrDraw();
+        DealOrDraw(game);
         game.ShowBestHold();
-        game.DealOrDraw();
+        DealOrDraw(game);
     }
-    game.DealOrDraw();
+    DealOrDraw(game);
     game.ShowBestHold();
     QApplication::processEvents();
     const bool tableSaved = Save(table, directory, "table.png");

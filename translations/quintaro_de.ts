@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CardView</name>
+    <message>
+        <source>No card</source>
+        <extracomment>A screen reader&apos;s name for a card&apos;s place on the table before any card is dealt.</extracomment>
+        <translation>Keine Karte</translation>
+    </message>
+    <message>
+        <source>Face down</source>
+        <extracomment>A screen reader&apos;s name for a card that shows its back.</extracomment>
+        <translation>Verdeckt</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <source>&amp;1 - Beach</source>
@@ -526,6 +539,11 @@ Gesucht wurde in:
         <source>hearts</source>
         <translation>Herz</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its value (&quot;Ace&quot;, &quot;Ten&quot;), %2 its suit (&quot;spades&quot;).</extracomment>
+        <translation>%2-%1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsChart</name>
@@ -715,6 +733,11 @@ Gesucht wurde in:
         <source>none</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell as a screen reader says it: its row (%1, &quot;Hands played&quot;), its column (%2, &quot;this session&quot;), then its figure (%3).</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -772,6 +795,11 @@ Gesucht wurde in:
     <message>
         <source>, lit</source>
         <translation>, leuchtet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What an amount on the table is (%1, &quot;Cash&quot;), then its value (%2, &quot;$100&quot;).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CardView</name>
+    <message>
+        <source>No card</source>
+        <extracomment>A screen reader&apos;s name for a card&apos;s place on the table before any card is dealt.</extracomment>
+        <translation>Aucune carte</translation>
+    </message>
+    <message>
+        <source>Face down</source>
+        <extracomment>A screen reader&apos;s name for a card that shows its back.</extracomment>
+        <translation>Face cachée</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <source>&amp;1 - Beach</source>
@@ -456,59 +469,59 @@ Il a été cherché dans&#xa0;:
     <name>SpokenCardName</name>
     <message>
         <source>Ace</source>
-        <translation>As</translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation>Deux</translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation>Trois</translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation>Quatre</translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation>Cinq</translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation>Six</translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation>Sept</translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation>Huit</translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation>Neuf</translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation>Dix</translation>
+        <translation>dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation>Valet</translation>
+        <translation>valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation>Dame</translation>
+        <translation>dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation>Roi</translation>
+        <translation>roi</translation>
     </message>
     <message>
         <source>Joker</source>
-        <translation>Joker</translation>
+        <translation>joker</translation>
     </message>
     <message>
         <source>spades</source>
@@ -525,6 +538,11 @@ Il a été cherché dans&#xa0;:
     <message>
         <source>hearts</source>
         <translation>cœur</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its value (&quot;Ace&quot;, &quot;Ten&quot;), %2 its suit (&quot;spades&quot;).</extracomment>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -715,6 +733,11 @@ Il a été cherché dans&#xa0;:
         <source>none</source>
         <translation>aucun</translation>
     </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A cell as a screen reader says it: its row (%1, &quot;Hands played&quot;), its column (%2, &quot;this session&quot;), then its figure (%3).</extracomment>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -772,6 +795,11 @@ Il a été cherché dans&#xa0;:
     <message>
         <source>, lit</source>
         <translation>, allumée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What an amount on the table is (%1, &quot;Cash&quot;), then its value (%2, &quot;$100&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

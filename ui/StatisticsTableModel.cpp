@@ -215,7 +215,9 @@ QVariant StatisticsTableModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::AccessibleTextRole: {
         const Row& shown = rows_[std::size_t(index.row())];
-        return QStringLiteral("%1, %2: %3")
+        //: A cell as a screen reader says it: its row (%1, "Hands played"), its column
+        //: (%2, "this session"), then its figure (%3).
+        return tr("%1, %2: %3")
             .arg(shown.spokenName.isEmpty() ? shown.name : shown.spokenName,
                  tr(Columns[std::size_t(index.column())].spoken),
                  cell.spoken.isEmpty() || cell.spoken == QLatin1String("-")

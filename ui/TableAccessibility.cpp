@@ -55,5 +55,6 @@ void TableAccessibility::SpeakPayRows(const PayRowBand& rows)
 // "Cash: $100", "Payout: $0"
 void TableAccessibility::SpeakAmount(QLabel* label)
 {
-    label->setAccessibleName(QStringLiteral("%1: %2").arg(amounts_.value(label), label->text()));
+    //: What an amount on the table is (%1, "Cash"), then its value (%2, "$100").
+    label->setAccessibleName(tr("%1: %2").arg(amounts_.value(label), label->text()));
 }

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class PlatformError;
@@ -60,6 +61,9 @@ public:
     // Whether the table's sounds are heard; off at first, so that a game started in an
     // office stays quiet.
     bool SoundOn() const { return statistics_->Preferences().sound; }
+    // Seeds the shuffles from `start`, `start + 1`, ... instead of the time of day, so that a
+    // tool deals the same hands on every run.
+    void SeedShufflesFrom(std::uint64_t start) { clock_.fixed.emplace(start); }
 
     // What the player may do now, from the game's state (CommandsChanged says when it may
     // have changed). While one of the game's boxes waits for its answer, nothing that
@@ -147,7 +151,12 @@ private:
     void HandEnded(std::string_view game, const PlayedHand& hand);
     void SayStatisticsTrouble();
 
-    SystemClock clock_;
+    // The time of day, or the start a tool gave (SeedShufflesFrom).
+    struct ShuffleClock final : Clock {
+        std::optional<TickingClock> fixed;
+        SystemClock system;
+        std::uint64_t Now() override { return fixed ? fixed->Now() : system.Now(); }
+    } clock_;
     MersenneRandom random_;
     const GameVariant* variant_;
     GameEventSignals events_; // before the recorder of the game dealt
