@@ -469,6 +469,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QCOMPARE(StatusText(form), QString("Click on the deck to change."));
     QVERIFY(form.findChild<QLabel*>("Label10")->toolTip().isEmpty());
     QTest::keyClick(&form, Qt::Key_Space);
+    WaitForTheBoxes(form.Controller());
     QVERIFY(StatusText(form) != said); // said once
 
     // Room again: the next save keeps every hand, those that could not be saved too.
