@@ -1,5 +1,7 @@
 #include "SimUsage.h"
 
+#include "Binomial.h"
+#include "CardCode.h"
 #include "GameVariant.h"
 
 #include <cstdint>
@@ -93,11 +95,6 @@ std::string ClassicMultipliers()
     return text;
 }
 
-std::int64_t DealsOf(std::int64_t cards)
-{
-    return cards * (cards - 1) * (cards - 2) * (cards - 3) * (cards - 4) / 120;
-}
-
 // 2869685 as "2,869,685".
 std::string WithCommas(std::int64_t number)
 {
@@ -124,8 +121,8 @@ std::string GameList()
         casino += at == 0 ? "" : at + 1 == casinoGames.size() ? " or " : ", ";
         casino += game.id;
         if (const int cards = game.payTable.DeckCards(); cards != 52)
-            casino += " (" + std::to_string(cards) + " cards, " + WithCommas(DealsOf(cards))
-                + " deals)";
+            casino += " (" + std::to_string(cards) + " cards, "
+                + WithCommas(Strategy::Choose(cards, HandSize)) + " deals)";
     }
     return classic + ", or a casino game at five coins: " + casino;
 }

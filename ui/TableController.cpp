@@ -88,10 +88,7 @@ void TableController::Answer(BoxAnswer answer)
 {
     if (!BoxOpen())
         return;
-    const bool moneyGone = game_.State().box.kind == GameBox::Kind::MoneyGone;
     game_.Answer(answer);
-    if (moneyGone && answer != BoxAnswer::Yes)
-        return; // the window closes, and the program ends
     emit CommandsChanged();
 }
 
