@@ -12,6 +12,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from reader import descendants, fail, press, shots, the_game, wait_for
 
@@ -99,12 +100,17 @@ after = f"Hands played, this session: {hands_before + 1}"
 
 
 def hand_ended():
-    for box in the_game():
-        if box is not None and box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
-            for button in descendants(box):
-                if button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name == "No":
-                    press(button)
-                    return False
+    try:
+        for box in the_game():
+            if box is not None and box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                for button in descendants(box):
+                    if button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name == "No":
+                        press(button)
+                        return False
+    except GLib.GError:
+        # The box closed while it was walked (its No was pressed in an earlier try):
+        # its objects leave the bus, and the next try looks again.
+        return False
     return after in heard
 
 
