@@ -1,5 +1,6 @@
 // `qntaro-sim analyze --game ID` for every game, as a whole process from its start to its
 // exit, as a player or a script runs it: each must finish in under 250 milliseconds.
+#include "EveryGame.h"
 #include "GameVariant.h"
 
 #include <benchmark/benchmark.h>
@@ -45,12 +46,6 @@ void AnalyzeProcess(benchmark::State& state)
             state.SkipWithError("qntaro-sim analyze failed");
             break;
         }
-}
-
-void EveryGame(benchmark::internal::Benchmark* benchmark)
-{
-    for (std::size_t game = 0; game < GameVariants().size(); ++game)
-        benchmark->Arg(std::int64_t(game));
 }
 
 } // namespace

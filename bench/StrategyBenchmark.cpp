@@ -2,6 +2,7 @@
 // under two seconds, the best hold of one deal from nothing in under 50 milliseconds, the
 // trainer's check at the draw well under a millisecond once the tables exist.
 // Each step is timed alone too, to show where the time goes.
+#include "EveryGame.h"
 #include "AnalysisTables.h"
 #include "DrawCounts.h"
 #include "GameVariant.h"
@@ -85,12 +86,6 @@ void AnalyzeGameFromNothing(benchmark::State& state)
         const DrawCounts counts(game.payTable);
         benchmark::DoNotOptimize(AnalyzePayTable(counts, game.payTable, 2).expectedReturn);
     }
-}
-
-void EveryGame(benchmark::internal::Benchmark* benchmark)
-{
-    for (std::size_t game = 0; game < GameVariants().size(); ++game)
-        benchmark->Arg(std::int64_t(game));
 }
 
 } // namespace
