@@ -1,9 +1,9 @@
 // Quintaro: Jacks-or-Better video poker.
 #include "CommandLine.h"
-#include "HelpViewer.h"
-#include "PlayerLanguage.h"
+#include "platform/HelpViewer.h"
+#include "tablewindow/PlayerLanguage.h"
 #include "SessionBusWarmUp.h"
-#include "TableWindow.h"
+#include "tablewindow/TableWindow.h"
 #include "ProgramTitles.h"
 
 #include <QApplication>

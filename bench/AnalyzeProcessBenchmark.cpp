@@ -1,7 +1,7 @@
 // `qntaro-sim analyze --game ID` for every game, as a whole process from its start to its
 // exit, as a player or a script runs it: each must finish in under 250 milliseconds.
 #include "EveryGame.h"
-#include "GameVariant.h"
+#include "game/GameVariant.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // How much the game's deal costs beyond the shuffle it cannot avoid: a deal must run at
 // two thirds or more of the speed of a bare loop that makes the same 20,000 draws, in one
 // batch, and 10,000 exchanges with the same generator.
-#include "Deck.h"
+#include "game/Deck.h"
 
 #include <benchmark/benchmark.h>
 

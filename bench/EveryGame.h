@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameVariant.h"
+#include "game/GameVariant.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,13 +3,13 @@
 // trainer's check at the draw well under a millisecond once the tables exist.
 // Each step is timed alone too, to show where the time goes.
 #include "EveryGame.h"
-#include "AnalysisTables.h"
-#include "DrawCounts.h"
-#include "GameVariant.h"
-#include "HandCategories.h"
-#include "HoldValue.h"
-#include "PayTableReturn.h"
-#include "SuitClasses.h"
+#include "strategy/AnalysisTables.h"
+#include "strategy/DrawCounts.h"
+#include "game/GameVariant.h"
+#include "strategy/HandCategories.h"
+#include "strategy/HoldValue.h"
+#include "strategy/PayTableReturn.h"
+#include "strategy/SuitClasses.h"
 
 #include <benchmark/benchmark.h>
 

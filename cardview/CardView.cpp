@@ -1,9 +1,9 @@
 #include "CardView.h"
 
 #include "CardViewAccessible.h"
-#include "ErrorBox.h"
-#include "PictureSet.h"
-#include "PlatformError.h"
+#include "platform/ErrorBox.h"
+#include "pictures/PictureSet.h"
+#include "profile/PlatformError.h"
 #include "SpokenCardName.h"
 
 #include <QAccessible>

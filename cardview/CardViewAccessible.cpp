@@ -1,6 +1,6 @@
 #include "CardViewAccessible.h"
 
-#include "AccessibleFactory.h"
+#include "platform/AccessibleFactory.h"
 #include "CardView.h"
 
 #include <QAccessibleWidget>

@@ -11,7 +11,7 @@
 
 # The static libraries it holds: the program's, but for main() and its command line.
 set(QNTARO_PRIVATE_PARTS
-    qntaro_ui qntaro_table qntaro_about qntaro_cardview qntaro_pictures qntaro_platform
+    qntaro_tablewindow qntaro_session qntaro_about qntaro_cardview qntaro_pictures qntaro_platform
     qntaro_runtime_module qntaro_savegame qntaro_stats qntaro_recorder qntaro_strategy
     qntaro_engine qntaro_profile qntaro_log)
 

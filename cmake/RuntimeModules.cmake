@@ -1,4 +1,4 @@
-# The program's own modules (see platform/RuntimeModule.h): Qt plugins that the program loads
+# The program's own modules (see moduleloader/RuntimeModule.h): Qt plugins that the program loads
 # by name only when a feature is first used. Every module is built into one directory of the
 # build tree, where a build's game finds it, and installed into ${CMAKE_INSTALL_LIBDIR}/quintaro,
 # where the installed game finds it from its own directory.
@@ -10,7 +10,8 @@ file(RELATIVE_PATH QNTARO_MODULE_DIR_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${CMAKE_IN
 # qntaro_add_module(name sources...): the module "name", built as libqntaro_name.so. The code
 # it shares with the program it calls in the program's private library (PrivateLibrary.cmake).
 function(qntaro_add_module name)
-  add_library(qntaro_${name} MODULE ${ARGN})
+  qt_add_plugin(qntaro_${name} SHARED)
+  target_sources(qntaro_${name} PRIVATE ${ARGN})
   # Installed, a module finds the program's private library beside it (PrivateLibrary.cmake).
   set_target_properties(qntaro_${name} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${QNTARO_MODULE_DIR} AUTOMOC ON INSTALL_RPATH "$ORIGIN")

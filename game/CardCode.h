@@ -3,7 +3,7 @@
 // games that deal one; 0 is no card.
 #pragma once
 
-#include "CardFace.h"
+#include "cardview/CardFace.h"
 #include "OneBasedArray.h"
 
 #include <cstdint>

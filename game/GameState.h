@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CardCode.h"
-#include "CardFace.h"
+#include "cardview/CardFace.h"
 #include "GameBox.h"
 #include "OneBasedArray.h"
 

@@ -2,7 +2,7 @@
 // The main window implements it; tests implement it with a recording fake.
 #pragma once
 
-#include "CardFace.h"
+#include "cardview/CardFace.h"
 #include "GameBox.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Draws the program's icon once more at a size the program itself does not carry, for the
 // desktop's icon theme: the same drawing as the icon set, so it stays crisp.
 // Usage: qntaro_large_icon <size> <output .png>
-#include "MainIcon.h"
+#include "pictures/generator/MainIcon.h"
 
 #include <QGuiApplication>
 #include <QString>

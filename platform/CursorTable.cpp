@@ -1,6 +1,6 @@
 #include "CursorTable.h"
 
-#include "GameLog.h"
+#include "log/GameLog.h"
 
 #include <QPixmap>
 

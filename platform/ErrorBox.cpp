@@ -1,6 +1,6 @@
 #include "ErrorBox.h"
 
-#include "PlatformError.h"
+#include "profile/PlatformError.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #include "SavedGameFile.h"
 
-#include "IniFile.h"
-#include "Stakes.h"
-#include "StrToInt.h"
+#include "profile/IniFile.h"
+#include "game/Stakes.h"
+#include "profile/StrToInt.h"
 
 #include <QDir>
 #include <QFileInfo>

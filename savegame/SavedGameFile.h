@@ -4,8 +4,8 @@
 // done before it stays done.
 #pragma once
 
-#include "GameEngine.h"
-#include "IniProfile.h"
+#include "game/GameEngine.h"
+#include "profile/IniProfile.h"
 
 #include <functional>
 #include <string>

@@ -1,13 +1,13 @@
 // qntaro-sim play: whole hands through the engine, clicked and answered as a player would.
 #include "SimCommands.h"
 
-#include "AnalysisTables.h"
-#include "GameEngine.h"
-#include "GameTexts.h"
-#include "HoldValue.h"
-#include "FiguresJson.h"
-#include "JsonArray.h"
-#include "PlayRecorder.h"
+#include "strategy/AnalysisTables.h"
+#include "game/GameEngine.h"
+#include "game/GameTexts.h"
+#include "strategy/HoldValue.h"
+#include "stats/FiguresJson.h"
+#include "stats/JsonArray.h"
+#include "stats/PlayRecorder.h"
 #include "PlayerTable.h"
 
 #include <algorithm>

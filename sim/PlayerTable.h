@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameEngine.h"
-#include "NullTable.h"
+#include "game/GameEngine.h"
+#include "game/NullTable.h"
 #include "SimCommands.h"
 
 #include <cstdint>

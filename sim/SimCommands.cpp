@@ -1,8 +1,8 @@
 #include "SimCommands.h"
 
-#include "Deck.h"
-#include "HandEvaluator.h"
-#include "JsonArray.h"
+#include "game/Deck.h"
+#include "game/HandEvaluator.h"
+#include "stats/JsonArray.h"
 
 #include <array>
 #include <chrono>

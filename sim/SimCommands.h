@@ -1,9 +1,9 @@
 // The commands of qntaro-sim, on plain streams.
 #pragma once
 
-#include "GameVariant.h"
-#include "HoldValue.h"
-#include "PayTable.h"
+#include "game/GameVariant.h"
+#include "strategy/HoldValue.h"
+#include "game/PayTable.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,8 +1,8 @@
 #include "SimUsage.h"
 
-#include "Binomial.h"
-#include "CardCode.h"
-#include "GameVariant.h"
+#include "strategy/Binomial.h"
+#include "game/CardCode.h"
+#include "game/GameVariant.h"
 
 #include <cstdint>
 #include <sstream>

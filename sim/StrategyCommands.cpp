@@ -1,11 +1,11 @@
 // qntaro-sim hint and analyze: the exact value of holds, and of a whole pay table.
 #include "SimCommands.h"
 
-#include "DrawCounts.h"
-#include "HoldValue.h"
-#include "JsonArray.h"
-#include "Parallel.h"
-#include "PayTableReturn.h"
+#include "strategy/DrawCounts.h"
+#include "strategy/HoldValue.h"
+#include "stats/JsonArray.h"
+#include "strategy/Parallel.h"
+#include "strategy/PayTableReturn.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,8 @@
 #include "SimCommands.h"
 #include "SimUsage.h"
 
-#include "CardCode.h"
-#include "GameVariant.h"
+#include "game/CardCode.h"
+#include "game/GameVariant.h"
 
 #include <algorithm>
 #include <charconv>

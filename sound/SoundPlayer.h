@@ -1,6 +1,6 @@
 // What the sound module does for the table, declared where the window's side can see it
 // without linking Qt Multimedia: the module's root object implements it, and the table asks
-// for it with qobject_cast once the module is loaded (see platform/RuntimeModule.h).
+// for it with qobject_cast once the module is loaded (see moduleloader/RuntimeModule.h).
 #pragma once
 
 #include "SoundCue.h"

@@ -1,6 +1,6 @@
 #include "PlayRecorder.h"
 
-#include "HoldVerdict.h"
+#include "strategy/HoldVerdict.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // the best hold of each deal. Plain C++, for the window and the console simulator alike.
 #pragma once
 
-#include "AnalysisTables.h"
-#include "GameEngine.h"
-#include "HoldValue.h"
+#include "strategy/AnalysisTables.h"
+#include "game/GameEngine.h"
+#include "strategy/HoldValue.h"
 #include "PlayFigures.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "StatisticsFile.h"
 
-#include "AtomicFile.h"
+#include "profile/AtomicFile.h"
 #include "StatisticsJson.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "StatisticsJson.h"
 
 #include "FiguresJson.h"
-#include "GameVariant.h"
+#include "game/GameVariant.h"
 #include "StatisticsKeys.h"
 
 #include <QJsonArray>

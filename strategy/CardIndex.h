@@ -3,7 +3,7 @@
 // keys cheap; the joker counts as a rank of its own above the king.
 #pragma once
 
-#include "CardCode.h"
+#include "game/CardCode.h"
 
 namespace Strategy {
 

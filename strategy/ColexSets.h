@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardCode.h"
+#include "game/CardCode.h"
 
 #include <array>
 #include <cstddef>

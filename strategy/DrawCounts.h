@@ -5,7 +5,7 @@
 
 #include "CardIndex.h"
 #include "HandCategories.h"
-#include "PayTable.h"
+#include "game/PayTable.h"
 #include "ZeroedTable.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "HandCategories.h"
 
 #include "CardIndex.h"
-#include "HandEvaluator.h"
-#include "HandKinds.h"
+#include "game/HandEvaluator.h"
+#include "game/HandKinds.h"
 
 #include <algorithm>
 #include <array>

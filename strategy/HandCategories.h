@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Binomial.h"
-#include "CardCode.h"
-#include "PayTable.h"
+#include "game/CardCode.h"
+#include "game/PayTable.h"
 
 #include <array>
 #include <cstdint>

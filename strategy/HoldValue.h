@@ -4,8 +4,8 @@
 
 #include "CardIndex.h"
 #include "DrawCounts.h"
-#include "GameEngine.h"
-#include "PayTable.h"
+#include "game/GameEngine.h"
+#include "game/PayTable.h"
 #include "PayoutSums.h"
 
 #include <array>

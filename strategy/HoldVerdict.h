@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DrawCounts.h"
-#include "GameEngine.h"
+#include "game/GameEngine.h"
 #include "HoldValue.h"
 #include "PayoutSums.h"
 

@@ -1,7 +1,7 @@
 #include "PayTableReturn.h"
 
 #include "Binomial.h"
-#include "HandEvaluator.h"
+#include "game/HandEvaluator.h"
 #include "HoldValue.h"
 #include "Parallel.h"
 #include "SuitClasses.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DrawCounts.h"
-#include "PayTable.h"
+#include "game/PayTable.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DrawCounts.h"
-#include "PayTable.h"
+#include "game/PayTable.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // one test each keep to their own script.
 #pragma once
 
-#include "TableController.h"
+#include "session/TableController.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // suit H D C S), and "JK" for the joker.
 #pragma once
 
-#include "GameEngine.h"
+#include "game/GameEngine.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // An engine on a recording table, with a fake clock and a generator that counts its use.
 #pragma once
 
-#include "GameEngine.h"
+#include "game/GameEngine.h"
 #include "RecordingTable.h"
 
 #include <algorithm>

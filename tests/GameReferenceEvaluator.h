@@ -2,8 +2,8 @@
 // every rank, to check the game's evaluator against over every hand of a deck.
 #pragma once
 
-#include "HandKinds.h"
-#include "PayTable.h"
+#include "game/HandKinds.h"
+#include "game/PayTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // A game's pay table by its id, for tests that name games as the simulator does.
 #pragma once
 
-#include "GameVariant.h"
+#include "game/GameVariant.h"
 
 #include <QString>
 #include <QtGlobal>

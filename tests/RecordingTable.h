@@ -3,10 +3,10 @@
 // AnswerThrough (a box stays open without one).
 #pragma once
 
-#include "Money.h"
-#include "NullTable.h"
-#include "OneBasedArray.h"
-#include "PayTable.h"
+#include "game/Money.h"
+#include "game/NullTable.h"
+#include "game/OneBasedArray.h"
+#include "game/PayTable.h"
 
 #include <deque>
 #include <string>

@@ -3,6 +3,6 @@
 #pragma once
 
 #include "SoundBuffer.h"
-#include "SoundCue.h"
+#include "sound/SoundCue.h"
 
 SoundBuffer MakeCueSound(SoundCue cue);

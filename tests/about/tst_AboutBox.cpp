@@ -1,5 +1,5 @@
 // The About box shows what it is given, modal to its owner's window.
-#include "AboutBox.h"
+#include "about/AboutBox.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,18 +1,18 @@
 // The table without the mouse: each key against the click it stands for, in each state of
 // a hand, and the names a screen reader gets for the controls.
-#include "BoxAnswerer.h"
-#include "BoxTexts.h"
-#include "DrawCounts.h"
-#include "FlatButton.h"
-#include "GameMenus.h"
-#include "GameVariant.h"
-#include "HelpViewer.h"
-#include "HelpWindow.h"
-#include "HoldValue.h"
-#include "TableController.h"
-#include "TableWindow.h"
-#include "CardView.h"
-#include "TrainerQuestion.h"
+#include "tests/BoxAnswerer.h"
+#include "session/BoxTexts.h"
+#include "strategy/DrawCounts.h"
+#include "platform/FlatButton.h"
+#include "tablewindow/GameMenus.h"
+#include "game/GameVariant.h"
+#include "platform/HelpViewer.h"
+#include "platform/HelpWindow.h"
+#include "strategy/HoldValue.h"
+#include "session/TableController.h"
+#include "tablewindow/TableWindow.h"
+#include "cardview/CardView.h"
+#include "session/TrainerQuestion.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What a screen reader says of a card's place in German and French, from the translations the
 // build made: the empty and the face-down slot, and a card's whole name in the language's own
 // order and words (never a German or French value and suit around an English "of").
-#include "CardView.h"
+#include "cardview/CardView.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -1,6 +1,6 @@
 // The command line: "--version" and "--help" answer and end the program, anything else is
 // left to the window as before.
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // so that it can be looked at on a real display. Clicking the stand-in's button ends the
 // program, which closes the help with it.
 // Usage: qntaro-show-help DIRECTORY FILE_NAME CONTEXT_STRING
-#include "HelpViewer.h"
+#include "platform/HelpViewer.h"
 
 #include <QApplication>
 #include <QPushButton>

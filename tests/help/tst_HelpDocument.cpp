@@ -1,8 +1,8 @@
 // The help document the game ships: beside the game in the build tree, opening at its
 // contents, and with no link that leads nowhere.
 #include "DocumentAnchors.h"
-#include "HelpViewer.h"
-#include "HelpWindow.h"
+#include "platform/HelpViewer.h"
+#include "platform/HelpWindow.h"
 
 #include <QFile>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 // The help layer: finding the document whatever the letter case, showing it at a topic,
 // saying so when it is missing, and closing at the end of the program.
 #include "DocumentAnchors.h"
-#include "HelpViewer.h"
-#include "HelpWindow.h"
+#include "platform/HelpViewer.h"
+#include "platform/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

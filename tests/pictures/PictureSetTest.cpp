@@ -1,9 +1,9 @@
 // The picture set: every name a card view can ask for exists at both sizes, the corner
 // rule that lets the mask cut the card's corners, the cursors' hotspots and the window's
 // pictures.
-#include "FileIconEngine.h"
-#include "PictureSet.h"
-#include "RawPicture.h"
+#include "pictures/FileIconEngine.h"
+#include "pictures/PictureSet.h"
+#include "pictures/RawPicture.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // Backup and restore as the player reaches them, from the option menu of the window: what the
 // error box says, and what the file on disk holds afterwards.
-#include "BoxAnswerer.h"
+#include "tests/BoxAnswerer.h"
 #include "FileBytes.h"
-#include "FullVolume.h"
-#include "GameMenus.h"
-#include "TableController.h"
-#include "TableWindow.h"
+#include "tests/FullVolume.h"
+#include "tablewindow/GameMenus.h"
+#include "session/TableController.h"
+#include "tablewindow/TableWindow.h"
 
 #include <QAction>
 #include <QApplication>

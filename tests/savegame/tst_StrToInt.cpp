@@ -1,6 +1,6 @@
 // The integer conversion of the saved-game file's values, and the error box text.
-#include "PlatformError.h"
-#include "StrToInt.h"
+#include "profile/PlatformError.h"
+#include "profile/StrToInt.h"
 
 #include <QtTest>
 

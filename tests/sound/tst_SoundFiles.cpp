@@ -2,7 +2,7 @@
 // mono, 44.1 kHz), each as long as its moment wants, quiet beside full scale, starting at
 // their first sample (what the player hears late is late) and followed by a quarter of a
 // second of silence, which is what QSoundEffect cuts off at the end.
-#include "SoundCue.h"
+#include "sound/SoundCue.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // The sound module as the game loads it, with no audio server to play to (the test points
 // PulseAudio at a socket where none listens): every sound is played, nothing crashes, and
 // at most one line is said for the whole run, not one for each sound.
-#include "RuntimeModule.h"
-#include "SoundPlayer.h"
+#include "moduleloader/RuntimeModule.h"
+#include "sound/SoundPlayer.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 // figures are the classic game's), a file that is not there yet, a later version's file,
 // damaged files recognised and set aside without replacing each other, and a place that
 // cannot be written.
-#include "FiguresJson.h"
-#include "GameVariant.h"
-#include "StatisticsFile.h"
+#include "stats/FiguresJson.h"
+#include "game/GameVariant.h"
+#include "stats/StatisticsFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // and leaving the other games' figures, each copy's change of a setting kept, a stale lock of
 // a killed copy taken over and a live one waited for, a later version's file never changed,
 // and damaged files set aside one after another, each kept.
-#include "StatisticsStore.h"
+#include "stats/StatisticsStore.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -6,14 +6,14 @@
 // the tray, and the window manager's own minimize goes to the tray too. The statistics window
 // open beside the table goes into the tray with it and comes back behind it, the table
 // keeping the keys.
-#include "BoxAnswerer.h"
-#include "GameMenus.h"
-#include "TableController.h"
-#include "TableWindow.h"
-#include "StatisticsWindow.h"
-#include "TrayIcon.h"
+#include "tests/BoxAnswerer.h"
+#include "tablewindow/GameMenus.h"
+#include "session/TableController.h"
+#include "tablewindow/TableWindow.h"
+#include "statswindow/StatisticsWindow.h"
+#include "platform/TrayIcon.h"
 
-#include "XdotoolDriver.h"
+#include "tests/xvfb/XdotoolDriver.h"
 
 #include <QApplication>
 #include <QDialog>

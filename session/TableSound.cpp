@@ -1,0 +1,83 @@
+#include "TableSound.h"
+
+#include "log/GameLog.h"
+#include "moduleloader/RuntimeModule.h"
+#include "sound/SoundPlayer.h"
+#include "TableController.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+
+TableSound::TableSound(TableController& table, QObject* parent, PlayerLoader load)
+    : QObject(parent), table_(table), load_(std::move(load))
+{
+    connect(&table, &TableController::SoundChanged, this, &TableSound::Prepare);
+    connect(&table, &TableController::HandDealt, this, [this] { Play(SoundCue::Deal); });
+    connect(&table, &TableController::CardTurned, this, [this] { Play(SoundCue::CardTurned); });
+    connect(&table, &TableController::HandDrawn, this,
+            [this](std::int32_t win, HandKind kind) { Play(DrawCue(win, kind)); });
+    connect(&table, &TableController::DoubleUpDecided, this, [this](bool won) {
+        Play(won ? SoundCue::DoubleUpWon : SoundCue::DoubleUpLost);
+    });
+    connect(&table, &TableController::MoneyRanOut, this, [this] { Play(SoundCue::MoneyGone); });
+    // Sound kept on from the last run: loaded once the first frame is on the screen, so that
+    // the first deal is heard as soon as the others and the start does not wait for Qt
+    // Multimedia. The first paint of the program is the table's; events other than paints
+    // pass by this filter only until then.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TableSound::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Queued: it runs once the paint under way, and the frame's flush, are done.
+        QMetaObject::invokeMethod(this, &TableSound::Prepare, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+SoundPlayer* TableSound::LoadSoundModule()
+{
+    const RuntimeModule::Loaded module = RuntimeModule::Load(QStringLiteral("sound"));
+    if (!module.root) {
+        qCWarning(lcQuintaro).noquote() << module.whyNot << "The game plays without sound.";
+        return nullptr;
+    }
+    auto* player = qobject_cast<SoundPlayer*>(module.root);
+    if (!player)
+        qCWarning(lcQuintaro) << "The sound module is of another version: the game plays without sound.";
+    return player;
+}
+
+SoundCue TableSound::DrawCue(std::int32_t win, HandKind kind)
+{
+    // HandKind lists the hands from the best down: every kind up to FourOfAKind has four of
+    // a kind or better in it.
+    if (win <= 0)
+        return SoundCue::Draw;
+    return kind <= HandKind::FourOfAKind ? SoundCue::BigWin : SoundCue::Win;
+}
+
+void TableSound::Prepare()
+{
+    if (loadTried_ || !table_.SoundOn())
+        return;
+    loadTried_ = true;
+    player_ = load_();
+}
+
+void TableSound::Play(SoundCue cue)
+{
+    if (!table_.SoundOn())
+        return;
+    Prepare();
+    if (!player_)
+        return;
+    player_->Play(cue);
+    // When, for the recorded-sound test, which times each sound from here to the speaker
+    // (with QT_LOGGING_RULES=quintaro.debug=true).
+    qCDebug(lcQuintaro).noquote() << "sound" << QLatin1String(SoundFileName(cue)) << "played at"
+                                  << QString::number(QDateTime::currentMSecsSinceEpoch() / 1000.0, 'f', 3);
+}
