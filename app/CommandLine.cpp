@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "ProgramTitles.h"
+#include "app/ProgramTitles.h"
 
 std::optional<int> HandleCommandLine(const QStringList& args, std::ostream& out)
 {

@@ -4,7 +4,7 @@
 #include "tablewindow/PlayerLanguage.h"
 #include "SessionBusWarmUp.h"
 #include "tablewindow/TableWindow.h"
-#include "ProgramTitles.h"
+#include "app/ProgramTitles.h"
 
 #include <QApplication>
 
