@@ -1,10 +1,10 @@
 // Quintaro: Jacks-or-Better video poker.
 #include "CommandLine.h"
+#include "SessionBusWarmUp.h"
+#include "app/ProgramTitles.h"
 #include "platform/HelpViewer.h"
 #include "tablewindow/PlayerLanguage.h"
-#include "SessionBusWarmUp.h"
 #include "tablewindow/TableWindow.h"
-#include "app/ProgramTitles.h"
 
 #include <QApplication>
 

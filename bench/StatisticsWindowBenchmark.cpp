@@ -2,12 +2,12 @@
 // whole, with the shares under best play worked out as at its first opening) in under
 // 200 milliseconds with 100,000 hands in the session, and its update after a hand (the
 // figures and the chart, repainted) costs under a millisecond.
-#include "game/NullTable.h"
-#include "strategy/AnalysisTables.h"
 #include "game/GameEngine.h"
+#include "game/NullTable.h"
 #include "stats/PlayRecorder.h"
 #include "statswindow/StatisticsChart.h"
 #include "statswindow/StatisticsWindow.h"
+#include "strategy/AnalysisTables.h"
 
 #include <QApplication>
 

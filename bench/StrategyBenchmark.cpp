@@ -3,9 +3,9 @@
 // trainer's check at the draw well under a millisecond once the tables exist.
 // Each step is timed alone too, to show where the time goes.
 #include "EveryGame.h"
+#include "game/GameVariant.h"
 #include "strategy/AnalysisTables.h"
 #include "strategy/DrawCounts.h"
-#include "game/GameVariant.h"
 #include "strategy/HandCategories.h"
 #include "strategy/HoldValue.h"
 #include "strategy/PayTableReturn.h"

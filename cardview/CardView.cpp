@@ -1,10 +1,10 @@
 #include "CardView.h"
 
 #include "CardViewAccessible.h"
-#include "platform/ErrorBox.h"
-#include "pictures/PictureSet.h"
-#include "profile/PlatformError.h"
 #include "SpokenCardName.h"
+#include "pictures/PictureSet.h"
+#include "platform/ErrorBox.h"
+#include "profile/PlatformError.h"
 
 #include <QAccessible>
 #include <QHash>

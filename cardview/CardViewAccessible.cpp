@@ -1,7 +1,7 @@
 #include "CardViewAccessible.h"
 
-#include "platform/AccessibleFactory.h"
 #include "CardView.h"
+#include "platform/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 

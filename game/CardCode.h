@@ -3,8 +3,8 @@
 // games that deal one; 0 is no card.
 #pragma once
 
-#include "cardview/CardFace.h"
 #include "OneBasedArray.h"
+#include "cardview/CardFace.h"
 
 #include <cstdint>
 #include <string>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "CardCode.h"
-#include "cardview/CardFace.h"
 #include "GameBox.h"
 #include "OneBasedArray.h"
+#include "cardview/CardFace.h"
 
 #include <cstdint>
 

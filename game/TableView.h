@@ -2,8 +2,8 @@
 // The main window implements it; tests implement it with a recording fake.
 #pragma once
 
-#include "cardview/CardFace.h"
 #include "GameBox.h"
+#include "cardview/CardFace.h"
 
 #include <cstdint>
 #include <string>

@@ -2,11 +2,11 @@
 // offscreen: the table with a hand dealt, and the statistics window after some hands, all
 // from a fixed deal.
 // Usage: qntaro_store_screenshots DIRECTORY   (writes table.png and statistics.png there)
-#include "tablewindow/GameMenus.h"
-#include "statswindow/StatisticsWindow.h"
-#include "session/TableController.h"
-#include "tablewindow/TableWindow.h"
 #include "app/ProgramTitles.h"
+#include "session/TableController.h"
+#include "statswindow/StatisticsWindow.h"
+#include "tablewindow/GameMenus.h"
+#include "tablewindow/TableWindow.h"
 
 #include <QAction>
 #include <QApplication>

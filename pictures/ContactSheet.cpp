@@ -2,9 +2,9 @@
 // Usage: qntaro_contact_sheet <1|2> <output.png>
 // Scale 1 also shows the cursors, the icon and the window put together; scale 2 shows
 // the card pictures drawn for screens at 200 % scaling.
-#include "game/PayTable.h"
 #include "PictureSet.h"
 #include "app/ProgramTitles.h"
+#include "game/PayTable.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "SavedGameFile.h"
 
-#include "profile/IniFile.h"
 #include "game/Stakes.h"
+#include "profile/IniFile.h"
 #include "profile/StrToInt.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "TableController.h"
 
-#include "strategy/AnalysisTables.h"
 #include "BestHoldHint.h"
-#include "profile/PlatformError.h"
-#include "stats/PlayRecorder.h"
 #include "OfferedStakes.h"
 #include "PlayerMoney.h"
 #include "TrainerQuestion.h"
+#include "profile/PlatformError.h"
+#include "stats/PlayRecorder.h"
+#include "strategy/AnalysisTables.h"
 
 #include <QCoreApplication>
 

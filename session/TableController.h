@@ -5,9 +5,9 @@
 // is said by a signal.
 #pragma once
 
+#include "GameEventSignals.h"
 #include "cardview/CardFace.h"
 #include "game/GameEngine.h"
-#include "GameEventSignals.h"
 #include "game/GameVariant.h"
 #include "game/Randomness.h"
 #include "savegame/SavedGameFile.h"

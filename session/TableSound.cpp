@@ -1,9 +1,9 @@
 #include "TableSound.h"
 
+#include "TableController.h"
 #include "log/GameLog.h"
 #include "moduleloader/RuntimeModule.h"
 #include "sound/SoundPlayer.h"
-#include "TableController.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

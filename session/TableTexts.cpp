@@ -1,8 +1,8 @@
 #include "TableTexts.h"
 
-#include "profile/PlatformError.h"
 #include "PlayerMoney.h"
 #include "app/ProgramTitles.h"
+#include "profile/PlatformError.h"
 
 #include <QCoreApplication>
 

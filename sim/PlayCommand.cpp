@@ -1,14 +1,14 @@
 // qntaro-sim play: whole hands through the engine, clicked and answered as a player would.
 #include "SimCommands.h"
 
-#include "strategy/AnalysisTables.h"
+#include "PlayerTable.h"
 #include "game/GameEngine.h"
 #include "game/GameTexts.h"
-#include "strategy/HoldValue.h"
 #include "stats/FiguresJson.h"
 #include "stats/JsonArray.h"
 #include "stats/PlayRecorder.h"
-#include "PlayerTable.h"
+#include "strategy/AnalysisTables.h"
+#include "strategy/HoldValue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SimCommands.h"
 #include "game/GameEngine.h"
 #include "game/NullTable.h"
-#include "SimCommands.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/GameVariant.h"
-#include "strategy/HoldValue.h"
 #include "game/PayTable.h"
+#include "strategy/HoldValue.h"
 
 #include <cstdint>
 #include <iosfwd>

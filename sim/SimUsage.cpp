@@ -1,8 +1,8 @@
 #include "SimUsage.h"
 
-#include "strategy/Binomial.h"
 #include "game/CardCode.h"
 #include "game/GameVariant.h"
+#include "strategy/Binomial.h"
 
 #include <cstdint>
 #include <sstream>

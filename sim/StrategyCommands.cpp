@@ -1,9 +1,9 @@
 // qntaro-sim hint and analyze: the exact value of holds, and of a whole pay table.
 #include "SimCommands.h"
 
+#include "stats/JsonArray.h"
 #include "strategy/DrawCounts.h"
 #include "strategy/HoldValue.h"
-#include "stats/JsonArray.h"
 #include "strategy/Parallel.h"
 #include "strategy/PayTableReturn.h"
 

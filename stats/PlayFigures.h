@@ -2,8 +2,8 @@
 // shows and the statistics file keeps.
 #pragma once
 
-#include "strategy/HoldValue.h"
 #include "game/PayTable.h"
+#include "strategy/HoldValue.h"
 
 #include <array>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // the best hold of each deal. Plain C++, for the window and the console simulator alike.
 #pragma once
 
-#include "strategy/AnalysisTables.h"
-#include "game/GameEngine.h"
-#include "strategy/HoldValue.h"
 #include "PlayFigures.h"
+#include "game/GameEngine.h"
+#include "strategy/AnalysisTables.h"
+#include "strategy/HoldValue.h"
 
 #include <array>
 #include <cstdint>

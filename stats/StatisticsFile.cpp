@@ -1,7 +1,7 @@
 #include "StatisticsFile.h"
 
-#include "profile/AtomicFile.h"
 #include "StatisticsJson.h"
+#include "profile/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "StatisticsJson.h"
 
 #include "FiguresJson.h"
-#include "game/GameVariant.h"
 #include "StatisticsKeys.h"
+#include "game/GameVariant.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

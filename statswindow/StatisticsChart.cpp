@@ -1,8 +1,8 @@
 #include "StatisticsChart.h"
 
-#include "platform/AccessibleFactory.h"
 #include "ChartAccessible.h"
 #include "game/Money.h"
+#include "platform/AccessibleFactory.h"
 
 #include <QChart>
 #include <QLineSeries>

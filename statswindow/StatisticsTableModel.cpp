@@ -1,10 +1,10 @@
 #include "StatisticsTableModel.h"
 
+#include "cardview/SpokenCardName.h"
 #include "game/CardCode.h"
 #include "game/Money.h"
-#include "strategy/PayTableReturn.h"
-#include "cardview/SpokenCardName.h"
 #include "session/TableTexts.h"
+#include "strategy/PayTableReturn.h"
 
 #include <QStringList>
 

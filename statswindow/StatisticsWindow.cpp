@@ -1,16 +1,16 @@
 #include "StatisticsWindow.h"
 
-#include "platform/AccessibleFactory.h"
-#include "strategy/AnalysisTables.h"
-#include "game/CardCode.h"
-#include "platform/MessageDialogs.h"
-#include "app/ProgramTitles.h"
 #include "StatisticsChart.h"
 #include "StatisticsTableModel.h"
-#include "session/TableController.h"
 #include "TableFollower.h"
-#include "session/TableTexts.h"
+#include "app/ProgramTitles.h"
+#include "game/CardCode.h"
+#include "platform/AccessibleFactory.h"
+#include "platform/MessageDialogs.h"
 #include "platform/WindowAccessible.h"
+#include "session/TableController.h"
+#include "session/TableTexts.h"
+#include "strategy/AnalysisTables.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 
 #include "CardIndex.h"
 #include "HandCategories.h"
-#include "game/PayTable.h"
 #include "ZeroedTable.h"
+#include "game/PayTable.h"
 
 #include <array>
 #include <cstdint>

@@ -4,9 +4,9 @@
 
 #include "CardIndex.h"
 #include "DrawCounts.h"
+#include "PayoutSums.h"
 #include "game/GameEngine.h"
 #include "game/PayTable.h"
-#include "PayoutSums.h"
 
 #include <array>
 #include <cstdint>

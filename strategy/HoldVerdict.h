@@ -3,9 +3,9 @@
 #pragma once
 
 #include "DrawCounts.h"
-#include "game/GameEngine.h"
 #include "HoldValue.h"
 #include "PayoutSums.h"
+#include "game/GameEngine.h"
 
 namespace Strategy {
 

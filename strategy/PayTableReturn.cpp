@@ -1,10 +1,10 @@
 #include "PayTableReturn.h"
 
 #include "Binomial.h"
-#include "game/HandEvaluator.h"
 #include "HoldValue.h"
 #include "Parallel.h"
 #include "SuitClasses.h"
+#include "game/HandEvaluator.h"
 
 namespace Strategy {
 

@@ -1,8 +1,8 @@
 #include "ControlCursors.h"
 
+#include "TableCursors.h"
 #include "platform/CursorTable.h"
 #include "platform/FirstExposure.h"
-#include "TableCursors.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "GameMenus.h"
 
-#include "platform/ColumnMenuAction.h"
-#include "game/GameVariant.h"
-#include "session/OfferedStakes.h"
 #include "app/ProgramTitles.h"
+#include "game/GameVariant.h"
 #include "game/Stakes.h"
+#include "platform/ColumnMenuAction.h"
+#include "session/OfferedStakes.h"
 #include "session/TableTexts.h"
 
 #include <QActionGroup>

@@ -2,8 +2,8 @@
 
 #include "PayRowLabel.h"
 #include "PayRows.h"
-#include "session/TableTexts.h"
 #include "TableWidgets.h"
+#include "session/TableTexts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "PlayerLanguage.h"
 
-#include "session/PlayerMoney.h"
 #include "moduleloader/ProgramPlaces.h"
+#include "session/PlayerMoney.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

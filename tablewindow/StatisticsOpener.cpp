@@ -1,8 +1,8 @@
 #include "StatisticsOpener.h"
 
+#include "StatisticsWindowMaker.h"
 #include "moduleloader/RuntimeModule.h"
 #include "statswindow/StatisticsWindow.h"
-#include "StatisticsWindowMaker.h"
 
 #include <QCoreApplication>
 

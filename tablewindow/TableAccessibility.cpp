@@ -1,12 +1,12 @@
 #include "TableAccessibility.h"
 
-#include "cardview/CardView.h"
-#include "platform/FlatButton.h"
 #include "PayRowBand.h"
 #include "TableWidgets.h"
-#include "session/TableController.h"
 #include "TableWindow.h"
+#include "cardview/CardView.h"
+#include "platform/FlatButton.h"
 #include "platform/WindowAccessible.h"
+#include "session/TableController.h"
 
 #include "platform/AccessibleFactory.h"
 

@@ -1,8 +1,8 @@
 #include "TableTray.h"
 
 #include "app/ProgramTitles.h"
-#include "session/TableTexts.h"
 #include "platform/TrayIcon.h"
+#include "session/TableTexts.h"
 
 #include <QWidget>
 

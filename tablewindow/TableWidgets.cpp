@@ -1,8 +1,8 @@
 #include "TableWidgets.h"
 
-#include "platform/FlatButton.h"
-#include "pictures/PictureSet.h"
 #include "TableLabel.h"
+#include "pictures/PictureSet.h"
+#include "platform/FlatButton.h"
 
 #include <QLabel>
 

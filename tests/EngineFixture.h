@@ -1,8 +1,8 @@
 // An engine on a recording table, with a fake clock and a generator that counts its use.
 #pragma once
 
-#include "game/GameEngine.h"
 #include "RecordingTable.h"
+#include "game/GameEngine.h"
 
 #include <algorithm>
 #include <deque>

@@ -11,8 +11,8 @@
 #include "MainIcon.h"
 #include "PictureWriter.h"
 #include "StandardDeckFaces.h"
-#include "pictures/TableFont.h"
 #include "WindowPictures.h"
+#include "pictures/TableFont.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

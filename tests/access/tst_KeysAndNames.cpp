@@ -1,18 +1,18 @@
 // The table without the mouse: each key against the click it stands for, in each state of
 // a hand, and the names a screen reader gets for the controls.
-#include "tests/BoxAnswerer.h"
-#include "session/BoxTexts.h"
-#include "strategy/DrawCounts.h"
-#include "platform/FlatButton.h"
-#include "tablewindow/GameMenus.h"
+#include "cardview/CardView.h"
 #include "game/GameVariant.h"
+#include "platform/FlatButton.h"
 #include "platform/HelpViewer.h"
 #include "platform/HelpWindow.h"
-#include "strategy/HoldValue.h"
+#include "session/BoxTexts.h"
 #include "session/TableController.h"
-#include "tablewindow/TableWindow.h"
-#include "cardview/CardView.h"
 #include "session/TrainerQuestion.h"
+#include "strategy/DrawCounts.h"
+#include "strategy/HoldValue.h"
+#include "tablewindow/GameMenus.h"
+#include "tablewindow/TableWindow.h"
+#include "tests/BoxAnswerer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,8 +4,8 @@
 // real cards) and the next save writes them so that they read back the same. Reading holds
 // no more heap than a fixed multiple of the file's size.
 #include "FuzzCheck.h"
-#include "game/GameVariant.h"
 #include "HeapPeak.h"
+#include "game/GameVariant.h"
 #include "stats/StatisticsJson.h"
 
 #include <QByteArray>

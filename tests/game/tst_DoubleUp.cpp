@@ -1,8 +1,8 @@
 // The double-up gamble: the dealer's card against the player's pick.
-#include "tests/CardNotation.h"
 #include "game/CursorIndex.h"
-#include "tests/EngineFixture.h"
 #include "game/GameTexts.h"
+#include "tests/CardNotation.h"
+#include "tests/EngineFixture.h"
 
 #include <QtTest>
 

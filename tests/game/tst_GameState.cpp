@@ -1,5 +1,5 @@
-#include "tests/EngineFixture.h"
 #include "game/SaturatingMath.h"
+#include "tests/EngineFixture.h"
 
 #include <QtTest>
 

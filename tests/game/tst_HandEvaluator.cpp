@@ -1,8 +1,8 @@
+#include "game/GameVariant.h"
 #include "tests/CardNotation.h"
 #include "tests/EngineFixture.h"
-#include "tests/GameTable.h"
-#include "game/GameVariant.h"
 #include "tests/GameReferenceEvaluator.h"
+#include "tests/GameTable.h"
 #include "tests/ReferenceEvaluator.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // A hand as the player plays it: deal, stake, holds, draw and settlement.
-#include "tests/CardNotation.h"
 #include "game/CursorIndex.h"
-#include "tests/EngineFixture.h"
 #include "game/GameTexts.h"
+#include "tests/CardNotation.h"
+#include "tests/EngineFixture.h"
 
 #include <QtTest>
 

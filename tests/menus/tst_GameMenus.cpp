@@ -1,7 +1,7 @@
 // The two menus as the player finds them, and the two-column deck picture submenu at work.
+#include "game/GameVariant.h"
 #include "platform/ColumnMenuAction.h"
 #include "tablewindow/GameMenus.h"
-#include "game/GameVariant.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,9 +1,9 @@
 // The INI profile: the rules on a file's text, and the file on disk with its failures.
 #include "FileBytes.h"
-#include "tests/FullVolume.h"
 #include "profile/IniFile.h"
 #include "profile/IniProfileText.h"
 #include "profile/PlatformError.h"
+#include "tests/FullVolume.h"
 
 #include <QDir>
 #include <QFile>

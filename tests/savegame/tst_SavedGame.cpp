@@ -1,10 +1,10 @@
 // Backup and restore of cash and stake: where the file lives, the file they write, what a
 // restore changes, and what each failure leaves behind.
-#include "tests/EngineFixture.h"
 #include "FileBytes.h"
 #include "profile/IniProfile.h"
 #include "profile/PlatformError.h"
 #include "savegame/SavedGameFile.h"
+#include "tests/EngineFixture.h"
 
 #include <QDir>
 #include <QFile>

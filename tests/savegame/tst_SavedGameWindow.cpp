@@ -1,11 +1,11 @@
 // Backup and restore as the player reaches them, from the option menu of the window: what the
 // error box says, and what the file on disk holds afterwards.
-#include "tests/BoxAnswerer.h"
 #include "FileBytes.h"
-#include "tests/FullVolume.h"
-#include "tablewindow/GameMenus.h"
 #include "session/TableController.h"
+#include "tablewindow/GameMenus.h"
 #include "tablewindow/TableWindow.h"
+#include "tests/BoxAnswerer.h"
+#include "tests/FullVolume.h"
 
 #include <QAction>
 #include <QApplication>

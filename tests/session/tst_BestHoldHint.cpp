@@ -3,9 +3,9 @@
 #include "tests/CardNotation.h"
 #include "tests/EngineFixture.h"
 
-#include "strategy/AnalysisTables.h"
 #include "session/BestHoldHint.h"
 #include "session/TableTexts.h"
+#include "strategy/AnalysisTables.h"
 
 #include <QtTest>
 

@@ -1,15 +1,15 @@
 // The table's session on a recording table: the player's commands, the trainer's question,
 // backup and restore, the statistics kept after each hand, and the choice of game, with no
 // window.
-#include "strategy/AnalysisTables.h"
-#include "session/BoxTexts.h"
 #include "game/CardCode.h"
 #include "game/GameVariant.h"
 #include "profile/PlatformError.h"
-#include "stats/PlayRecorder.h"
-#include "tests/RecordingTable.h"
+#include "session/BoxTexts.h"
 #include "session/TableController.h"
+#include "stats/PlayRecorder.h"
+#include "strategy/AnalysisTables.h"
 #include "strategy/HoldVerdict.h"
+#include "tests/RecordingTable.h"
 
 #include <QFile>
 #include <QSignalSpy>

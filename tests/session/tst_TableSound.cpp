@@ -1,10 +1,10 @@
 // What the player hears, on a recording table with a player that keeps the cues it is
 // given: which moment of play has which sound, nothing while Sound is off, and the sound
 // module asked for once, only when Sound is first on.
-#include "tests/RecordingTable.h"
-#include "sound/SoundPlayer.h"
 #include "session/TableController.h"
 #include "session/TableSound.h"
+#include "sound/SoundPlayer.h"
+#include "tests/RecordingTable.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

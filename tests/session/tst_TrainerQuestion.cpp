@@ -3,9 +3,9 @@
 #include "tests/CardNotation.h"
 #include "tests/EngineFixture.h"
 
-#include "strategy/AnalysisTables.h"
 #include "session/BoxTexts.h"
 #include "session/TrainerQuestion.h"
+#include "strategy/AnalysisTables.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // figures are the classic game's), a file that is not there yet, a later version's file,
 // damaged files recognised and set aside without replacing each other, and a place that
 // cannot be written.
-#include "stats/FiguresJson.h"
 #include "game/GameVariant.h"
+#include "stats/FiguresJson.h"
 #include "stats/StatisticsFile.h"
 
 #include <QJsonArray>

@@ -5,17 +5,17 @@
 // With the keyboard alone: Tab and Shift+Tab go round the table, the chart and the buttons,
 // and each opening puts the focus on the table, never on a button Space would press. A
 // casino game's window, with the most rows of any game, shows them all and each whole.
-#include "strategy/AnalysisTables.h"
-#include "tests/BoxAnswerer.h"
-#include "tablewindow/GameMenus.h"
 #include "game/GameVariant.h"
 #include "game/NullTable.h"
 #include "game/TickingClock.h"
 #include "session/TableController.h"
-#include "tablewindow/TableWindow.h"
 #include "stats/PlayRecorder.h"
 #include "statswindow/StatisticsChart.h"
 #include "statswindow/StatisticsWindow.h"
+#include "strategy/AnalysisTables.h"
+#include "tablewindow/GameMenus.h"
+#include "tablewindow/TableWindow.h"
+#include "tests/BoxAnswerer.h"
 #include "tests/xvfb/XdotoolDriver.h"
 
 #include <QAction>

@@ -3,16 +3,16 @@
 // figures and the window following the game dealt, its cells as a screen reader names them,
 // a damaged file said once on the status line, and a data directory that cannot be written
 // or is full, whose notice stays in view until the next deal.
+#include "app/ProgramTitles.h"
+#include "game/NullTable.h"
+#include "session/TableController.h"
+#include "stats/StatisticsFile.h"
 #include "strategy/AnalysisTables.h"
+#include "tablewindow/GameMenus.h"
+#include "tablewindow/TableWindow.h"
 #include "tests/BoxAnswerer.h"
 #include "tests/CardNotation.h"
 #include "tests/FullVolume.h"
-#include "tablewindow/GameMenus.h"
-#include "game/NullTable.h"
-#include "app/ProgramTitles.h"
-#include "stats/StatisticsFile.h"
-#include "session/TableController.h"
-#include "tablewindow/TableWindow.h"
 
 #include "statswindow/StatisticsWindow.h"
 

@@ -5,12 +5,12 @@
 #include "tests/GameReferenceEvaluator.h"
 #include "tests/ReferenceEvaluator.h"
 
-#include "strategy/DrawCounts.h"
-#include "tests/GameTable.h"
 #include "game/GameVariant.h"
+#include "strategy/DrawCounts.h"
 #include "strategy/HoldValue.h"
 #include "strategy/PayTableReturn.h"
 #include "strategy/SuitClasses.h"
+#include "tests/GameTable.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
 // The Game menu at work in the window: each casino game's pay rows, stakes and name, the
 // lit row, what the royal flush pays by the stake, a restored stake the game does not offer,
 // and the classic game exactly as it was when the player comes back to it.
-#include "tests/BoxAnswerer.h"
-#include "tablewindow/GameMenus.h"
 #include "game/GameVariant.h"
+#include "session/TableController.h"
+#include "tablewindow/GameMenus.h"
 #include "tablewindow/PayRowBand.h"
 #include "tablewindow/PayRowLabel.h"
-#include "session/TableController.h"
 #include "tablewindow/TableWindow.h"
+#include "tests/BoxAnswerer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The main window's layout: every control in its place with its texts, colours, hints and
 // cursors; the font; the title bar's two looks.
+#include "cardview/CardView.h"
 #include "game/CursorIndex.h"
+#include "pictures/PictureSet.h"
 #include "platform/CursorTable.h"
 #include "platform/FlatButton.h"
+#include "platform/MessageDialogs.h"
+#include "tablewindow/ControlCursors.h"
 #include "tablewindow/TableLabel.h"
 #include "tablewindow/TableWindow.h"
-#include "platform/MessageDialogs.h"
-#include "cardview/CardView.h"
-#include "tablewindow/ControlCursors.h"
-#include "pictures/PictureSet.h"
 
 #include <QApplication>
 #include <QLabel>

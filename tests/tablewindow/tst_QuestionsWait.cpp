@@ -3,10 +3,10 @@
 // submenu's items, fired as the desktop tray's menu fires them while the box does not block
 // it, nor the keys or the session's own slots. The answer then takes the game on exactly as
 // it would have without them, and Exit still ends the game at once.
-#include "tablewindow/GameMenus.h"
 #include "game/GameVariant.h"
-#include "strategy/HoldVerdict.h"
 #include "session/TableController.h"
+#include "strategy/HoldVerdict.h"
+#include "tablewindow/GameMenus.h"
 #include "tablewindow/TableWindow.h"
 
 #include <QAction>

@@ -2,22 +2,22 @@
 // translated, with amounts in the language's own money, English stays exactly as it was, and
 // each translated text fits the place the fixed-size window shows it in, in the window's own
 // fonts.
-#include "session/BoxTexts.h"
 #include "game/GameTexts.h"
 #include "game/GameVariant.h"
 #include "game/HandKind.h"
-#include "strategy/HoldVerdict.h"
-#include "session/PlayerMoney.h"
-#include "tablewindow/PayRowBand.h"
-#include "tablewindow/PayRowLabel.h"
 #include "profile/PlatformError.h"
+#include "session/BoxTexts.h"
+#include "session/PlayerMoney.h"
+#include "session/TableController.h"
+#include "session/TableTexts.h"
+#include "session/TrainerQuestion.h"
 #include "stats/StatisticsStore.h"
 #include "statswindow/StatisticsTableModel.h"
 #include "statswindow/StatisticsWindow.h"
-#include "session/TableController.h"
-#include "session/TableTexts.h"
+#include "strategy/HoldVerdict.h"
+#include "tablewindow/PayRowBand.h"
+#include "tablewindow/PayRowLabel.h"
 #include "tablewindow/TableWindow.h"
-#include "session/TrainerQuestion.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The game's window on a real X display, used through the mouse as a player would (with
 // xdotool): the pointer over each element, the buttons' looks, the drag by the title bar,
 // the look when another program takes the focus. Runs with and without a window manager.
-#include "tests/BoxAnswerer.h"
 #include "game/CursorIndex.h"
-#include "platform/FlatButton.h"
 #include "game/GameTexts.h"
+#include "pictures/PictureSet.h"
+#include "platform/FlatButton.h"
+#include "platform/WindowDrag.h"
 #include "session/TableController.h"
 #include "tablewindow/TableWindow.h"
-#include "pictures/PictureSet.h"
-#include "platform/WindowDrag.h"
+#include "tests/BoxAnswerer.h"
 
 #include "tests/xvfb/XdotoolDriver.h"
 

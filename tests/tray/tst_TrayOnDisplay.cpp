@@ -6,12 +6,12 @@
 // the tray, and the window manager's own minimize goes to the tray too. The statistics window
 // open beside the table goes into the tray with it and comes back behind it, the table
 // keeping the keys.
-#include "tests/BoxAnswerer.h"
-#include "tablewindow/GameMenus.h"
-#include "session/TableController.h"
-#include "tablewindow/TableWindow.h"
-#include "statswindow/StatisticsWindow.h"
 #include "platform/TrayIcon.h"
+#include "session/TableController.h"
+#include "statswindow/StatisticsWindow.h"
+#include "tablewindow/GameMenus.h"
+#include "tablewindow/TableWindow.h"
+#include "tests/BoxAnswerer.h"
 
 #include "tests/xvfb/XdotoolDriver.h"
 
