@@ -24,6 +24,12 @@ TableController::TableController(TableView& view, const QString& statisticsPath,
     connect(&events_, &GameEventSignals::Dealt, this, &TableController::HandDealt);
     connect(&events_, &GameEventSignals::Drawn, this, &TableController::HandDrawn);
     connect(&events_, &GameEventSignals::DoubleUpDecided, this, &TableController::DoubleUpDecided);
+    // A save's outcome: the other copies' hands, or a trouble to tell.
+    statistics_->OnSaved([this](bool figuresChanged) {
+        SayStatisticsTrouble();
+        if (figuresChanged)
+            emit FiguresChanged();
+    });
 }
 
 void TableController::Start()

@@ -55,6 +55,9 @@ public:
     const PlayFigures& Lifetime() const { return statistics_->Lifetime(Variant().id); }
     // Why the lifetime figures are not being kept, in a sentence; empty while they are.
     QString WhyFiguresNotKept() const { return statistics_->WhyNotKept(); }
+    // The statistics file is saved off the window's thread after each change; this returns
+    // once every change is in it, or its save failed (for a tool that reads the file).
+    void WaitForStatistics() { statistics_->WaitForSaves(); }
     // When on, a draw from a hold worth less than the best hold of the deal waits for the
     // player's answer to what it gives away.
     bool TrainerOn() const { return statistics_->Preferences().trainer; }

@@ -1,18 +1,24 @@
 #include "StatisticsStore.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace {
 
-// Another copy holds the lock only while it reads and writes the file, a few milliseconds; a
-// copy that was killed holding it leaves a stale lock, which QLockFile takes over.
-constexpr int LockWaitMilliseconds = 2000;
-
-QString LockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+// How many hands each game's figures count: the other copies' hands, or a reset, show there
+// (the sums of money given away may differ in their last bits, added in another order).
+std::map<std::string, std::int64_t> HandsByGame(const GameFigures& figures)
+{
+    std::map<std::string, std::int64_t> hands;
+    for (const auto& [game, played] : figures)
+        hands[game] = played.hands;
+    return hands;
+}
 
 // The notices are short enough for the table's status line.
 StatisticsNotice LaterVersionNotice()
@@ -24,12 +30,24 @@ StatisticsNotice LaterVersionNotice()
 
 StatisticsStore::StatisticsStore(QString path) : file_(std::move(path)) {}
 
+StatisticsStore::~StatisticsStore()
+{
+    savedCallback_ = nullptr; // its receiver may be going too
+    WaitForSaves();
+    // Changes whose save failed wait for the next change's; the game ends first, so they are
+    // tried once more now.
+    if (state_ == State::NotSaved && !unsaved_.Empty()) {
+        Save();
+        WaitForSaves();
+    }
+}
+
 void StatisticsStore::Load()
 {
-    QLockFile lock(LockPath(Path()));
+    QLockFile lock(StatisticsLockPath(Path()));
     // Without the lock (a directory that cannot be written) the file is still read: only
     // setting it aside needs the lock.
-    const bool locked = !Path().isEmpty() && lock.tryLock(LockWaitMilliseconds);
+    const bool locked = !Path().isEmpty() && lock.tryLock(StatisticsLockWaitMilliseconds);
     StatisticsReading reading = file_.Read();
     switch (reading.kind) {
     case StatisticsReading::Kind::NoFile:
@@ -55,9 +73,9 @@ void StatisticsStore::SetPreferences(const PlayerPreferences& preferences)
 {
     if (preferences == preferences_)
         return;
-    trainerUnsaved_ = trainerUnsaved_ || preferences.trainer != preferences_.trainer;
-    soundUnsaved_ = soundUnsaved_ || preferences.sound != preferences_.sound;
-    gameUnsaved_ = gameUnsaved_ || preferences.game != preferences_.game;
+    unsaved_.trainer = unsaved_.trainer || preferences.trainer != preferences_.trainer;
+    unsaved_.sound = unsaved_.sound || preferences.sound != preferences_.sound;
+    unsaved_.game = unsaved_.game || preferences.game != preferences_.game;
     preferences_ = preferences;
     Save();
 }
@@ -73,7 +91,7 @@ void StatisticsStore::AddHand(std::string_view game, const PlayedHand& hand)
 {
     const std::string id(game);
     lifetime_[id].Add(hand);
-    unsaved_[id].Add(hand);
+    unsaved_.AddHand(id, hand);
     Save();
 }
 
@@ -81,8 +99,7 @@ void StatisticsStore::ResetLifetime(std::string_view game)
 {
     const std::string id(game);
     lifetime_.erase(id);
-    unsaved_.erase(id);
-    resetsUnsaved_.insert(id);
+    unsaved_.Reset(id);
     Save();
 }
 
@@ -116,61 +133,72 @@ void StatisticsStore::Save()
         SayNotSaved();
         return;
     }
-    QDir().mkpath(QFileInfo(Path()).absolutePath()); // for the lock, the first time
-    QLockFile lock(LockPath(Path()));
-    if (!lock.tryLock(LockWaitMilliseconds)) {
+    if (!saving_) // otherwise the next save starts when this one ends
+        StartSave();
+}
+
+void StatisticsStore::StartSave()
+{
+    unsaved_.preferences = preferences_;
+    saving_ = std::exchange(unsaved_, StatisticsChanges{});
+    const int number = ++saveNumber_;
+    savingOutcome_ = std::async(
+        std::launch::async,
+        [this, number, file = file_, changes = *saving_, saved = saved_] {
+            StatisticsSaveOutcome outcome = SaveStatistics(file, changes, saved);
+            // The store waits for this thread before its receiver goes.
+            QMetaObject::invokeMethod(
+                &receiver_, [this, number, outcome] { Finish(number, outcome); },
+                Qt::QueuedConnection);
+            return outcome;
+        });
+}
+
+void StatisticsStore::WaitForSaves()
+{
+    while (saving_)
+        Finish(saveNumber_, savingOutcome_.get());
+}
+
+void StatisticsStore::Finish(int number, const StatisticsSaveOutcome& outcome)
+{
+    if (!saving_ || number != saveNumber_)
+        return; // taken in already, by WaitForSaves()
+    StatisticsChanges saved = std::move(*saving_);
+    saving_.reset();
+    const std::map<std::string, std::int64_t> handsShown = HandsByGame(lifetime_);
+    if (!outcome.setAsideAs.isEmpty())
+        SaidSetAside(outcome.setAsideAs);
+    switch (outcome.kind) {
+    case StatisticsSaveOutcome::Kind::Saved:
+        saved_ = outcome.written;
+        // The other copies' hands, and this one's played since the save began.
+        lifetime_ = saved_.lifetime;
+        unsaved_.ApplyTo(lifetime_);
+        if (state_ == State::NotSaved) {
+            state_ = State::Kept;
+            notSavedSaid_ = false; // a later trouble is said again
+        }
+        if (!unsaved_.Empty())
+            StartSave();
+        break;
+    case StatisticsSaveOutcome::Kind::NotSaved:
+        // Kept for the next change's save, in the order they happened.
+        saved.Append(unsaved_);
+        unsaved_ = std::move(saved);
         SayNotSaved();
-        return;
-    }
-    // What the file holds now, with what every other copy has added since this one last
-    // read it.
-    StoredStatistics merged;
-    const StatisticsReading reading = file_.Read();
-    switch (reading.kind) {
-    case StatisticsReading::Kind::NoFile:
-        merged.preferences = preferences_; // removed by the player: the figures start again
         break;
-    case StatisticsReading::Kind::Sound:
-        merged = reading.statistics;
-        break;
-    case StatisticsReading::Kind::LaterVersion:
+    case StatisticsSaveOutcome::Kind::LaterVersion:
         // A later version started meanwhile and wrote it: from now on it is that version's.
         state_ = State::LaterVersion;
         notice_ = LaterVersionNotice();
-        return;
-    case StatisticsReading::Kind::Damaged:
-        // Damaged since this copy last read it: the figures this copy knew go on.
-        if (!SetAside()) {
-            CannotSetAside();
-            return;
-        }
-        merged = saved_;
-        merged.preferences = preferences_;
+        break;
+    case StatisticsSaveOutcome::Kind::Unreadable:
+        CannotSetAside();
         break;
     }
-    if (trainerUnsaved_)
-        merged.preferences.trainer = preferences_.trainer;
-    if (soundUnsaved_)
-        merged.preferences.sound = preferences_.sound;
-    if (gameUnsaved_)
-        merged.preferences.game = preferences_.game;
-    for (const std::string& game : resetsUnsaved_)
-        merged.lifetime.erase(game);
-    for (const auto& [game, hands] : unsaved_)
-        merged.lifetime[game].Add(hands);
-    lifetime_ = merged.lifetime;
-    if (!file_.Save(merged)) {
-        SayNotSaved();
-        return;
-    }
-    saved_ = merged;
-    unsaved_.clear();
-    resetsUnsaved_.clear();
-    trainerUnsaved_ = soundUnsaved_ = gameUnsaved_ = false;
-    if (state_ == State::NotSaved) {
-        state_ = State::Kept;
-        notSavedSaid_ = false; // a later trouble is said again
-    }
+    if (savedCallback_)
+        savedCallback_(HandsByGame(lifetime_) != handsShown);
 }
 
 bool StatisticsStore::SetAside()
@@ -178,8 +206,13 @@ bool StatisticsStore::SetAside()
     const QString name = file_.SetAside();
     if (name.isEmpty())
         return false;
-    notice_ = StatisticsNotice{tr("Damaged statistics kept as %1.").arg(name), name};
+    SaidSetAside(name);
     return true;
+}
+
+void StatisticsStore::SaidSetAside(const QString& name)
+{
+    notice_ = StatisticsNotice{tr("Damaged statistics kept as %1.").arg(name), name};
 }
 
 void StatisticsStore::CannotSetAside()

@@ -6,15 +6,22 @@
 // only that game's hands played after it. A file of a later version is never changed, and a
 // damaged one is set aside under a name of its own. What went wrong is said once, as a notice
 // for the status line.
+// The saves run on a thread of their own, one at a time and in the order of the changes, so
+// that the lock and the disk never hold up the play; the changes made while one runs go into
+// the next. The store waits for them before it goes, so a hand played just before the game
+// ends is in the file.
 #pragma once
 
 #include "StatisticsFile.h"
+#include "StatisticsSave.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 
+#include <functional>
+#include <future>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +41,9 @@ class StatisticsStore {
 public:
     // The file at `path`; an empty path keeps nothing (no data directory).
     explicit StatisticsStore(QString path);
+    ~StatisticsStore();
+    StatisticsStore(const StatisticsStore&) = delete;
+    StatisticsStore& operator=(const StatisticsStore&) = delete;
 
     // Reads what the file holds; a damaged file is set aside. Call once, first.
     void Load();
@@ -50,11 +60,20 @@ public:
     QString WhyNotKept() const;
     const QString& Path() const { return file_.Path(); }
 
-    // Each change is saved at once.
+    // Each change is saved at once, off the calling thread; it shows in Lifetime() at once.
     void SetPreferences(const PlayerPreferences& preferences);
     void AddHand(std::string_view game, const PlayedHand& hand);
     // Starts the game's lifetime figures again from zero; the other games' stay.
     void ResetLifetime(std::string_view game);
+    // `saved` is called on the store's thread after each save, whose outcome may change what
+    // the store tells: a notice, FiguresKept(), and Lifetime() where the save brought other
+    // copies' hands (then its argument is true).
+    void OnSaved(std::function<void(bool figuresChanged)> saved)
+    {
+        savedCallback_ = std::move(saved);
+    }
+    // Returns once every change is in the file, or its save failed.
+    void WaitForSaves();
 
     // What the player has not been told yet, once; nothing when all is well.
     std::optional<StatisticsNotice> TakeNotice();
@@ -67,7 +86,10 @@ private:
         Unreadable,   // damaged, and could not be set aside: never written
     };
     void Save();
+    void StartSave();
+    void Finish(int number, const StatisticsSaveOutcome& outcome);
     bool SetAside();
+    void SaidSetAside(const QString& name);
     void CannotSetAside();
     void SayNotSaved();
 
@@ -77,14 +99,14 @@ private:
     GameFigures lifetime_;
     // The file as this copy last read or wrote it.
     StoredStatistics saved_;
-    // What this copy has to add to the file at its next save, and the games it reset since.
-    GameFigures unsaved_;
-    std::set<std::string, std::less<>> resetsUnsaved_;
-    // The settings this copy changed since its last save: only those are written over what
-    // the other copies chose.
-    bool trainerUnsaved_ = false;
-    bool soundUnsaved_ = false;
-    bool gameUnsaved_ = false;
+    // What this copy has to add to the file at its next save, and the save under way.
+    StatisticsChanges unsaved_;
+    std::optional<StatisticsChanges> saving_;
+    std::future<StatisticsSaveOutcome> savingOutcome_;
+    int saveNumber_ = 0;
+    // Where a save's outcome comes back to, on the store's thread.
+    QObject receiver_;
+    std::function<void(bool)> savedCallback_;
     bool notSavedSaid_ = false;
     std::optional<StatisticsNotice> notice_;
 };

@@ -194,7 +194,9 @@ void TableControllerTest::eachHandIsKeptAndSaid()
     QCOMPARE(changed.count(), 3);
     QCOMPARE(controller.Session().Figures().hands, 3);
     QCOMPARE(controller.Lifetime().hands, 3);
+    controller.WaitForStatistics();
     QVERIFY(QFile::exists(StatisticsPath()));
+    QCOMPARE(changed.count(), 3); // the saves found no other copy's hands
     controller.ResetLifetimeFigures();
     QCOMPARE(changed.count(), 4);
     QCOMPARE(controller.Lifetime().hands, 0);

@@ -1,8 +1,9 @@
 // The statistics file shared by copies of the game that run at once: every hand of every
 // copy kept in the figures of its game, a Reset of a game in one copy not undone by another
 // and leaving the other games' figures, each copy's change of a setting kept, a stale lock of
-// a killed copy taken over and a live one waited for, a later version's file never changed,
-// and damaged files set aside one after another, each kept.
+// a killed copy taken over and a live one waited for off the player's thread, the changes
+// made during a save kept in their order, a later version's file never changed, and damaged
+// files set aside one after another, each kept.
 #include "stats/StatisticsStore.h"
 
 #include <QProcess>
@@ -70,6 +71,8 @@ private slots:
     void copiesPlayingInTurnKeepEveryHand();
     void staleLockOfAKilledCopyIsTakenOver();
     void liveLockIsWaitedFor();
+    void changesDuringASaveFollowIt_data();
+    void changesDuringASaveFollowIt();
     void laterVersionFileIsLeftUntouched();
     void damagedFilesAreSetAsideOneAfterAnother();
 };
@@ -138,6 +141,7 @@ void StatisticsStoreTest::copiesPlayingInTurnKeepEveryHand()
                 sinceReset[game].Add(next);
             }
         }
+        copy->WaitForSaves();
         QVERIFY(copy->FiguresKept());
         QVERIFY(!copy->TakeNotice());
         // What a copy shows after its save is what the file holds: every copy's hands.
@@ -181,6 +185,7 @@ void StatisticsStoreTest::staleLockOfAKilledCopyIsTakenOver()
     StatisticsStore store(path);
     store.Load();
     store.AddHand("quintaro", NthHand(1));
+    store.WaitForSaves();
     QVERIFY(store.FiguresKept());
     QCOMPARE(ClassicHandsInFile(path), 1);
     QCOMPARE(FilesIn(dir), QStringList{"statistics.json"});
@@ -193,10 +198,12 @@ void StatisticsStoreTest::liveLockIsWaitedFor()
     StatisticsStore store(path);
     store.Load();
     store.AddHand("quintaro", NthHand(1));
+    store.WaitForSaves();
     {
         QLockFile otherCopy(path + ".lock"); // held by a copy that is busy saving, for long
         QVERIFY(otherCopy.tryLock(0));
         store.AddHand("quintaro", NthHand(2));
+        store.WaitForSaves();
         QVERIFY(!store.FiguresKept());
         const std::optional<StatisticsNotice> notice = store.TakeNotice();
         QVERIFY(notice);
@@ -205,9 +212,51 @@ void StatisticsStoreTest::liveLockIsWaitedFor()
     }
     // The lock free again: the hand held back is saved too.
     store.AddHand("quintaro", NthHand(3));
+    store.WaitForSaves();
     QVERIFY(store.FiguresKept());
     QCOMPARE(ClassicHandsInFile(path), 3);
     QCOMPARE(store.WhyNotKept(), QString());
+}
+
+void StatisticsStoreTest::changesDuringASaveFollowIt_data()
+{
+    QTest::addColumn<bool>("endsAtOnce");
+    QTest::newRow("the store waited for") << false;
+    QTest::newRow("the game ends right after the last change") << true;
+}
+
+// A save waits for the lock off the player's thread: the changes made meanwhile show at once
+// and follow it into the file in their order, the last of them too when the game ends then.
+void StatisticsStoreTest::changesDuringASaveFollowIt()
+{
+    QFETCH(bool, endsAtOnce);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("statistics.json");
+    auto store = std::make_unique<StatisticsStore>(path);
+    store->Load();
+    {
+        QLockFile otherCopy(path + ".lock"); // another copy saving, for a moment
+        QVERIFY(otherCopy.tryLock(0));
+        store->AddHand("quintaro", NthHand(1));
+        store->AddHand("deuces-wild", NthHand(2));
+        store->ResetLifetime("quintaro");
+        store->AddHand("quintaro", NthHand(3));
+        store->SetPreferences({true, "deuces-wild"});
+        QCOMPARE(store->Lifetime("quintaro").hands, 1);
+        QCOMPARE(store->Lifetime("deuces-wild").hands, 1);
+        QVERIFY(store->FiguresKept());
+        QVERIFY(!QFile::exists(path));
+    }
+    if (endsAtOnce)
+        store.reset();
+    else
+        store->WaitForSaves();
+    QCOMPARE(ClassicHandsInFile(path), 1);
+    QCOMPARE(FiguresInFile(path).at("quintaro").staked, NthHand(3).stake);
+    QCOMPARE(FiguresInFile(path).at("deuces-wild").hands, 1);
+    QVERIFY(StatisticsFile(path).Read().statistics.preferences
+            == PlayerPreferences({true, "deuces-wild"}));
+    QCOMPARE(FilesIn(dir), QStringList{"statistics.json"});
 }
 
 void StatisticsStoreTest::laterVersionFileIsLeftUntouched()
@@ -247,6 +296,7 @@ void StatisticsStoreTest::damagedFilesAreSetAsideOneAfterAnother()
                                                     "statistics.json.damaged"}));
     QVERIFY(first.FiguresKept());
     first.AddHand("quintaro", NthHand(1));
+    first.WaitForSaves();
     QCOMPARE(ClassicHandsInFile(path), 1);
 
     Write(path, "damaged again");
@@ -255,11 +305,13 @@ void StatisticsStoreTest::damagedFilesAreSetAsideOneAfterAnother()
     QCOMPARE(second.TakeNotice()->text,
              QString("Damaged statistics kept as statistics.json.damaged.2."));
     second.AddHand("quintaro", NthHand(2));
+    second.WaitForSaves();
     QCOMPARE(ClassicHandsInFile(path), 1);
 
     // Damaged while a copy plays: set aside too, and the figures it knew go on.
     Write(path, "damaged in play");
     second.AddHand("quintaro", NthHand(3));
+    second.WaitForSaves();
     QCOMPARE(second.TakeNotice()->text,
              QString("Damaged statistics kept as statistics.json.damaged.3."));
     QCOMPARE(ClassicHandsInFile(path), 2);

@@ -68,6 +68,7 @@ void PlayHands(TableWindow& form, int hands)
         QTest::keyClick(&form, Qt::Key_Space);
         WaitForTheBoxes(form.Controller());
     }
+    form.Controller().WaitForStatistics();
 }
 
 // The same through the controller, on a table that declines every double-up.
@@ -77,6 +78,7 @@ void PlayHands(TableController& controller, int hands)
         controller.DealOrDraw();
         controller.DealOrDraw();
     }
+    controller.WaitForStatistics();
 }
 } // namespace
 
@@ -130,6 +132,7 @@ void StatisticsWindowTest::trainerIsKeptBetweenRuns()
     QVERIFY(second.Menus().trainer->isChecked());
     QCOMPARE(StatusText(second), QString("Click on the deck to deal."));
     second.Menus().trainer->trigger();
+    second.Controller().WaitForStatistics();
     TableWindow third;
     QVERIFY(!third.Controller().TrainerOn());
 }
@@ -190,6 +193,7 @@ void StatisticsWindowTest::resetIsAskedFirst()
 
     boxes.answers = {QMessageBox::Yes};
     reset->click();
+    form.Controller().WaitForStatistics();
     QVERIFY(form.Controller().Lifetime() == PlayFigures{});
     QVERIFY(FiguresOnDisk() == PlayFigures{});
     QCOMPARE(Cell(window, "Hands played", 1), QString("0"));
@@ -297,6 +301,7 @@ void StatisticsWindowTest::followsTheGameDealtWhileOpen()
     QCOMPARE(Cell(window, "Hands played", 1), QString("2"));
     QCOMPARE(Cell(window, "Staked", 1), QString("$2"));
     QCOMPARE(Cell(window, "Return", 2), classicReturn); // worked out once
+    controller.WaitForStatistics();
     QCOMPARE(FiguresOnDisk().hands, 2);
     QCOMPARE(FiguresOnDisk("deuces-wild").hands, 3);
     QCOMPARE(FiguresOnDisk("deuces-wild").staked, 15);
@@ -322,6 +327,7 @@ void StatisticsWindowTest::resetEmptiesTheGameShownAlone()
                                       "again from zero; those of the other games stay."});
     QCOMPARE(Cell(window, "Hands played", 1), QString("0"));
     QCOMPARE(Cell(window, "Hands played", 0), QString("3"));
+    controller.WaitForStatistics();
     QCOMPARE(FiguresOnDisk("joker-poker").hands, 0);
     QCOMPARE(FiguresOnDisk().hands, 2);
     controller.ChooseGame("quintaro");
@@ -420,6 +426,7 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     form.show();
     form.Menus().trainer->trigger();
     QVERIFY(form.Controller().TrainerOn()); // the setting holds for this run
+    form.Controller().WaitForStatistics();
     const QString said = StatusText(form);
     // The whole sentence in the line's width, the path shortened in its middle.
     const auto* line = form.findChild<QLabel*>("Label10");
@@ -431,6 +438,7 @@ void StatisticsWindowTest::unwritableDataDirectoryIsSaidOnce()
     QTest::keyClick(&form, Qt::Key_Space); // the game plays on
     QVERIFY(form.Controller().Game().State().inDraw);
     form.Menus().trainer->trigger();
+    form.Controller().WaitForStatistics();
     QVERIFY(StatusText(form) != said); // not said again
 }
 
@@ -452,6 +460,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QTest::keyClick(&form, Qt::Key_Space);
     QTest::keyClick(&form, Qt::Key_Space);
     WaitForTheBoxes(form.Controller());
+    form.Controller().WaitForStatistics();
     QCOMPARE(form.Controller().Game().State().payout, 0);
     QCOMPARE(form.Controller().Session().Figures().hands, 2);
     const QString said = StatusText(form);
@@ -470,6 +479,7 @@ void StatisticsWindowTest::noticeAfterALosingHandOnAFullDataDirectory()
     QVERIFY(form.findChild<QLabel*>("Label10")->toolTip().isEmpty());
     QTest::keyClick(&form, Qt::Key_Space);
     WaitForTheBoxes(form.Controller());
+    form.Controller().WaitForStatistics();
     QVERIFY(StatusText(form) != said); // said once
 
     // Room again: the next save keeps every hand, those that could not be saved too.

@@ -61,6 +61,7 @@ struct Table {
     // The game's lifetime figures in the statistics file, by game id.
     QJsonObject Lifetime() const
     {
+        game.WaitForStatistics();
         QFile file(dir.filePath("statistics.json"));
         if (!file.open(QIODevice::ReadOnly))
             return {};
