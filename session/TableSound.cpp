@@ -5,9 +5,7 @@
 #include "moduleloader/RuntimeModule.h"
 #include "sound/SoundPlayer.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QEvent>
 
 TableSound::TableSound(TableController& table, QObject* parent, PlayerLoader load)
     : QObject(parent), table_(table), load_(std::move(load))
@@ -21,21 +19,6 @@ TableSound::TableSound(TableController& table, QObject* parent, PlayerLoader loa
         Play(won ? SoundCue::DoubleUpWon : SoundCue::DoubleUpLost);
     });
     connect(&table, &TableController::MoneyRanOut, this, [this] { Play(SoundCue::MoneyGone); });
-    // Sound kept on from the last run: loaded once the first frame is on the screen, so that
-    // the first deal is heard as soon as the others and the start does not wait for Qt
-    // Multimedia. The first paint of the program is the table's; events other than paints
-    // pass by this filter only until then.
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool TableSound::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        QCoreApplication::instance()->removeEventFilter(this);
-        // Queued: it runs once the paint under way, and the frame's flush, are done.
-        QMetaObject::invokeMethod(this, &TableSound::Prepare, Qt::QueuedConnection);
-    }
-    return false;
 }
 
 SoundPlayer* TableSound::LoadSoundModule()

@@ -25,8 +25,8 @@ public:
     using PlayerLoader = std::function<SoundPlayer*()>;
 
     // Follows `table`'s events and its Sound setting; `load` is asked for the player once:
-    // when Sound is on and the program's first frame has been painted, or when the first
-    // sound is wanted, whichever comes first.
+    // when Sound is on and the table's first frame is on the screen (TableShown), or when
+    // the first sound is wanted, whichever comes first.
     explicit TableSound(TableController& table, QObject* parent = nullptr,
                         PlayerLoader load = LoadSoundModule);
 
@@ -37,9 +37,10 @@ public:
     // The sound of a draw: a win at four of a kind and above rings longer.
     static SoundCue DrawCue(std::int32_t win, HandKind kind);
 
-protected:
-    // Watches the program's events for its first paint.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+public slots:
+    // The table's first frame is on the screen: with Sound kept on from the last run, the
+    // player is loaded now, before the first deal, and the start has not waited for it.
+    void TableShown() { Prepare(); }
 
 private:
     void Play(SoundCue cue);

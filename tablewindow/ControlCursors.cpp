@@ -4,12 +4,12 @@
 #include "platform/CursorTable.h"
 #include "platform/FirstExposure.h"
 
-#include <QEvent>
 #include <QWidget>
 
 ControlCursors::ControlCursors(QWidget* window) : QObject(window), window_(window)
 {
-    window->installEventFilter(this);
+    // The pointers are made once the first frame is on the screen.
+    FirstExposure::AfterShown(window, [this] { Load(); });
 }
 
 ControlCursors::~ControlCursors() = default;
@@ -25,17 +25,6 @@ const CursorTable& ControlCursors::Cursors()
 {
     Load();
     return *cursors_;
-}
-
-bool ControlCursors::eventFilter(QObject* watched, QEvent* event)
-{
-    // Shown: the pointers are made once the first frame is on the screen.
-    if (watched == window_ && event->type() == QEvent::Show && !cursors_ && !awaited_
-        && window_->windowHandle()) {
-        awaited_ = true;
-        new FirstExposure(window_->windowHandle(), [this] { Load(); });
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void ControlCursors::Load()

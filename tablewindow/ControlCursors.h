@@ -26,13 +26,9 @@ public:
     // The pointers, made now if they are not yet.
     const CursorTable& Cursors();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Load();
 
     QWidget* window_;
     std::unique_ptr<CursorTable> cursors_;
-    bool awaited_ = false;
 };

@@ -19,6 +19,7 @@
 #include "pictures/PictureSet.h"
 #include "pictures/TableFont.h"
 #include "platform/ErrorBox.h"
+#include "platform/FirstExposure.h"
 #include "platform/FlatButton.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageDialogs.h"
@@ -94,7 +95,8 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
     new TableAccessibility(this, *controller_);
-    new TableSound(*controller_, this);
+    auto* sound = new TableSound(*controller_, this);
+    FirstExposure::AfterShown(this, [sound] { sound->TableShown(); });
     ConnectController();
     controller_->Start();
 }

@@ -54,15 +54,6 @@ struct SoundTable {
     TableSound sound;
 };
 
-// What the program's first frame brings the event loop: a paint, and then the loop's turn.
-void PaintAFrame()
-{
-    QObject widget;
-    QEvent paint(QEvent::Paint);
-    QCoreApplication::sendEvent(&widget, &paint);
-    QCoreApplication::processEvents();
-}
-
 bool IsDrawCue(SoundCue cue)
 {
     return cue == SoundCue::Draw || cue == SoundCue::Win || cue == SoundCue::BigWin;
@@ -185,7 +176,7 @@ void TableSoundTest::theBoxOfNoMoneyIsHeardAsItOpens()
 void TableSoundTest::theModuleIsAskedForOnceWhenSoundIsFirstOn()
 {
     SoundTable play(StatisticsPath(), false); // a module that cannot be loaded
-    PaintAFrame();
+    play.sound.TableShown();
     play.controller.DealOrDraw();
     QCOMPARE(play.loadings, 0);
     play.controller.SetSound(true);
@@ -206,9 +197,9 @@ void TableSoundTest::soundKeptOnIsLoadedOnceTheFirstFrameIsPainted()
     QVERIFY(next.controller.SoundOn());
     QCoreApplication::processEvents();
     QCOMPARE(next.loadings, 0);
-    PaintAFrame();
+    next.sound.TableShown();
     QCOMPARE(next.loadings, 1);
-    PaintAFrame();
+    next.sound.TableShown();
     next.controller.DealOrDraw();
     QCOMPARE(next.loadings, 1);
     QCOMPARE(next.player.cues.size(), std::size_t(1));
