@@ -409,6 +409,7 @@ void StatisticsWindowTest::damagedFileIsSaidOnceAndPlayGoesOn()
     QTest::keyClick(&form, Qt::Key_Space);
     QVERIFY(form.Controller().Game().State().inDraw);
     form.Menus().trainer->trigger(); // a sound file again
+    form.Controller().WaitForStatistics();
     TableWindow next;
     QVERIFY(next.Controller().TrainerOn());
     QCOMPARE(StatusText(next), QString("Click on the deck to deal."));
