@@ -31,17 +31,21 @@ void Deck::Shuffle()
     // Re-seeded at every shuffle: two shuffles from the same clock reading are the same.
     random_.Seed(clock_.Now());
     const int size = size_; // read once: the loop below is the deal's hot spot
+    // The exchanges index the cards directly, from position 1: in the sanitizer build a
+    // call for each card would take most of a simulated hand's time.
+    CardCode* const cards = &cards_[1];
     // Two draws an exchange, taken from the generator a batch at a time.
     constexpr int ExchangesPerBatch = 500;
     std::array<double, 2 * ExchangesPerBatch> draws;
     for (int done = 0; done < ShuffleExchanges; done += ExchangesPerBatch) {
         const int exchanges = std::min(ExchangesPerBatch, ShuffleExchanges - done);
         random_.NextReals(std::span(draws).first(std::size_t(2 * exchanges)));
-        for (int exchange = 0; exchange < exchanges; ++exchange) {
+        const double* draw = draws.data();
+        for (int exchange = 0; exchange < exchanges; ++exchange, draw += 2) {
             // Truncation, so each position is equally likely; i may equal j.
-            const int i = static_cast<int>(draws[std::size_t(2 * exchange)] * size) + 1;
-            const int j = static_cast<int>(draws[std::size_t(2 * exchange + 1)] * size) + 1;
-            std::swap(cards_[i], cards_[j]);
+            const int i = static_cast<int>(draw[0] * size);
+            const int j = static_cast<int>(draw[1] * size);
+            std::swap(cards[i], cards[j]);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 namespace {
 bool IsFullDeck(const Deck& deck)
@@ -55,6 +56,8 @@ private slots:
     void generatorRealsStayBelowOne();
     void generatorBatchesAreItsSingleDraws_data();
     void generatorBatchesAreItsSingleDraws();
+    void generatorIsTheStandardMersenneTwister_data();
+    void generatorIsTheStandardMersenneTwister();
     void takingPosition52WrapsAndReshuffles();
     void dealHandTakesFiveFromThePosition();
     void dealHandShowsFiveFacesAndTheChosenBack();
@@ -160,6 +163,32 @@ void DeckTest::generatorBatchesAreItsSingleDraws()
     // The standard fixes the 10,000th number of this generator from its default seed.
     if (drawn.size() >= 10000)
         QCOMPARE(drawn[9999], MersenneRandom::ToUnitReal(9981545732273789042ULL));
+}
+
+void DeckTest::generatorIsTheStandardMersenneTwister_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("a clock reading") << quint64(1734512345678);
+    QTest::newRow("zero") << quint64(0);
+    QTest::newRow("all bits") << ~quint64(0);
+}
+
+// Number for number std::mt19937_64 from the same seed, drawn one by one and in batches, so
+// that every saved seed deals the hands it always dealt.
+void DeckTest::generatorIsTheStandardMersenneTwister()
+{
+    QFETCH(quint64, seed);
+    std::mt19937_64 standard(seed);
+    MersenneRandom singles, batches;
+    singles.Seed(seed);
+    batches.Seed(seed);
+    std::vector<double> batched(3 * MersenneRandom::StateSize + 7);
+    batches.NextReals(batched);
+    for (double batchReal : batched) {
+        const double expected = MersenneRandom::ToUnitReal(standard());
+        QCOMPARE(singles.NextReal(), expected);
+        QCOMPARE(batchReal, expected);
+    }
 }
 
 void DeckTest::takingPosition52WrapsAndReshuffles()
