@@ -22,7 +22,6 @@ void StatisticsChanges::Reset(const std::string& game)
 
 void StatisticsChanges::Append(const StatisticsChanges& later)
 {
-    preferences = later.preferences;
     trainer = trainer || later.trainer;
     sound = sound || later.sound;
     game = game || later.game;

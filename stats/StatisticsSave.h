@@ -15,8 +15,8 @@
 // What this copy changed since its last save, in the order it happened: the games' figures
 // reset, then the hands played.
 struct StatisticsChanges {
-    // The player's settings now, and which of them this copy changed: only those are written
-    // over what the other copies chose.
+    // The player's settings as the save starts (the store sets them then), and which of them
+    // this copy changed: only those are written over what the other copies chose.
     PlayerPreferences preferences;
     bool trainer = false;
     bool sound = false;
@@ -27,7 +27,8 @@ struct StatisticsChanges {
     bool Empty() const;
     void AddHand(const std::string& game, const PlayedHand& hand);
     void Reset(const std::string& game);
-    // Adds changes made after these: a reset among them empties these hands of its game.
+    // Adds changes made after these: a reset among them empties these hands of its game. The
+    // settings are the store's to set when the save starts.
     void Append(const StatisticsChanges& later);
     // The figures `lifetime` become with these changes.
     void ApplyTo(GameFigures& lifetime) const;

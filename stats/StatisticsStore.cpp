@@ -168,7 +168,7 @@ void StatisticsStore::Finish(int number, const StatisticsSaveOutcome& outcome)
     saving_.reset();
     const std::map<std::string, std::int64_t> handsShown = HandsByGame(lifetime_);
     if (!outcome.setAsideAs.isEmpty())
-        SaidSetAside(outcome.setAsideAs);
+        SaySetAside(outcome.setAsideAs);
     switch (outcome.kind) {
     case StatisticsSaveOutcome::Kind::Saved:
         saved_ = outcome.written;
@@ -206,11 +206,11 @@ bool StatisticsStore::SetAside()
     const QString name = file_.SetAside();
     if (name.isEmpty())
         return false;
-    SaidSetAside(name);
+    SaySetAside(name);
     return true;
 }
 
-void StatisticsStore::SaidSetAside(const QString& name)
+void StatisticsStore::SaySetAside(const QString& name)
 {
     notice_ = StatisticsNotice{tr("Damaged statistics kept as %1.").arg(name), name};
 }

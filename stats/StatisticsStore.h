@@ -89,7 +89,7 @@ private:
     void StartSave();
     void Finish(int number, const StatisticsSaveOutcome& outcome);
     bool SetAside();
-    void SaidSetAside(const QString& name);
+    void SaySetAside(const QString& name);
     void CannotSetAside();
     void SayNotSaved();
 
