@@ -4,6 +4,7 @@
 #include "game/GameVariant.h"
 #include "game/PayTable.h"
 #include "strategy/HoldValue.h"
+#include "strategy/StrategyChart.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -53,6 +54,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);
 struct HintOptions {
     Strategy::DealtHand hand{}; // five distinct codes, slot 1 first
     bool all = false;
+    std::optional<Strategy::ChartTier> tier; // the chart's hold beside the best
     std::optional<PayTable> payTable; // none: the game's
 };
 
@@ -69,3 +71,16 @@ struct AnalyzeOptions {
 // Prints the exact return of the pay table under the best play, the final hands' odds,
 // the double-up's value and the summary line.
 int RunAnalyze(const AnalyzeOptions& options, std::ostream& out);
+
+struct ChartOptions {
+    PayTable payTable = PayTable::Classic();
+    const GameVariant* game = nullptr; // none: a pay table of --paytable
+    std::optional<Strategy::ChartTier> tier; // none: all three
+};
+
+// Generates the pay table's strategy charts and prints each tier's (or the one asked for)
+// lines with their figures, and the chart's return beside perfect play's.
+int RunStrategy(const ChartOptions& options, std::ostream& out);
+
+// Prints the hold the tier's chart gives the deal, the line that chose it and the best hold.
+int RunChartHint(const HintOptions& options, std::ostream& out);

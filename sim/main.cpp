@@ -185,6 +185,10 @@ int Hint(const std::vector<std::string_view>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--all") {
             options.all = true;
+        } else if (args[i] == "--tier") {
+            options.tier = i + 1 < args.size() ? Strategy::TierOfId(args[++i]) : std::nullopt;
+            if (!options.tier)
+                return Fail("--tier needs beginner, intermediate or expert");
         } else if (args[i] == "--paytable") {
             if (gameGiven)
                 return Fail(GameAndPayTableError);
@@ -217,7 +221,7 @@ int Hint(const std::vector<std::string_view>& args)
         return Fail("hint needs five different card codes from 1 to 52 (53, the joker, in a "
                     "game with one)");
     std::copy(cards.begin(), cards.end(), options.hand.begin());
-    return RunHint(options, std::cout);
+    return options.tier ? RunChartHint(options, std::cout) : RunHint(options, std::cout);
 }
 
 int Analyze(const std::vector<std::string_view>& args)
@@ -255,6 +259,43 @@ int Analyze(const std::vector<std::string_view>& args)
     return RunAnalyze(options, std::cout);
 }
 
+int StrategyCommand(const std::vector<std::string_view>& args)
+{
+    ChartOptions options;
+    bool gameGiven = false, payTableGiven = false;
+    for (std::size_t i = 0; i < args.size(); i += 2) { // each option and its value
+        const std::optional<std::string_view> value =
+            i + 1 < args.size() ? std::optional(args[i + 1]) : std::nullopt;
+        if (args[i] == "--paytable") {
+            if (gameGiven)
+                return Fail(GameAndPayTableError);
+            const auto payTable = value ? ParsePayTable(*value) : std::nullopt;
+            if (!payTable)
+                return Fail(PayTableError);
+            options.payTable = *payTable;
+            payTableGiven = true;
+        } else if (args[i] == "--game") {
+            if (payTableGiven)
+                return Fail(GameAndPayTableError);
+            const GameVariant* game = value ? FindGameVariant(*value) : nullptr;
+            if (!game)
+                return Fail(GameError);
+            gameGiven = true;
+            options.game = game;
+            options.payTable = game->payTable;
+        } else if (args[i] == "--tier") {
+            options.tier = value ? Strategy::TierOfId(*value) : std::nullopt;
+            if (!options.tier)
+                return Fail("--tier needs beginner, intermediate or expert");
+        } else {
+            return Fail(UnknownArgument("strategy", args[i]));
+        }
+    }
+    if (!gameGiven && !payTableGiven)
+        return Fail("strategy needs --game ID or --paytable M1,...,M9");
+    return RunStrategy(options, std::cout);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -288,5 +329,7 @@ int main(int argc, char* argv[])
         return Hint(rest);
     if (command == "analyze")
         return Analyze(rest);
+    if (command == "strategy")
+        return StrategyCommand(rest);
     return Fail("unknown command '" + std::string(command) + "'");
 }

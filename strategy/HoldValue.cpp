@@ -184,6 +184,18 @@ HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand)
     return ValueOf(sums, sets, payouts, bestSet);
 }
 
+std::array<HoldValue, 32> HoldPayouts(const PayoutSums& sums, const DealtHand& hand)
+{
+    const DealSets sets = SetsOf(sums.Counts(), hand);
+    const std::array<std::int64_t, AllSets> payouts = PayoutsOfHolds(sums, sets);
+    std::array<HoldValue, AllSets> holds{};
+    for (unsigned set = 0; set < AllSets; ++set) {
+        holds[set] = HoldOf(sets, set);
+        holds[set].totalPayout = payouts[set];
+    }
+    return holds;
+}
+
 HoldValue ValueHold(const PayoutSums& sums, const DealtHand& hand, unsigned slotMask)
 {
     const DealSets sets = SetsOf(sums.Counts(), hand);

@@ -44,6 +44,10 @@ std::array<HoldValue, 32> ValueHolds(const DrawCounts& counts, const PayTable& p
 // The best of them, without ordering the rest: quicker, for choosing hold after hold.
 HoldValue BestHold(const PayoutSums& sums, const DealtHand& hand);
 
+// All 32 holds, each with its payout and draws but not its final hands, in no order: for
+// going through every deal of a game.
+std::array<HoldValue, 32> HoldPayouts(const PayoutSums& sums, const DealtHand& hand);
+
 // One hold of them, given by its slots (bit s - 1 set: slot s held), as quickly.
 HoldValue ValueHold(const PayoutSums& sums, const DealtHand& hand, unsigned slotMask);
 

@@ -15,6 +15,261 @@
     </message>
 </context>
 <context>
+    <name>ChartLines</name>
+    <message>
+        <source>No joker</source>
+        <translation>Kein Joker</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>No deuce</source>
+        <translation>Keine Zwei</translation>
+    </message>
+    <message>
+        <source>One deuce</source>
+        <translation>Eine Zwei</translation>
+    </message>
+    <message>
+        <source>Two deuces</source>
+        <translation>Zwei Zweier</translation>
+    </message>
+    <message>
+        <source>Three deuces</source>
+        <translation>Drei Zweier</translation>
+    </message>
+    <message>
+        <source>Four deuces</source>
+        <translation>Vier Zweier</translation>
+    </message>
+    <message>
+        <source>Any pair</source>
+        <translation>Ein Paar</translation>
+    </message>
+    <message>
+        <source>High pair</source>
+        <translation>Hohes Paar</translation>
+    </message>
+    <message>
+        <source>Low pair</source>
+        <translation>Niedriges Paar</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>Paar %1</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>Drei %1</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>Vier %1</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Fünfling</translation>
+    </message>
+    <message>
+        <source>%1 suited, another card of the suit thrown</source>
+        <translation>%1 gleichfarbig, eine weitere Karte der Farbe abgeworfen</translation>
+    </message>
+    <message>
+        <source>%1 suited, no other card of the suit</source>
+        <translation>%1 gleichfarbig, keine weitere Karte der Farbe</translation>
+    </message>
+    <message>
+        <source>%1 suited</source>
+        <translation>%1 gleichfarbig</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush, another card of the suit thrown</source>
+        <translation>%1 zum Royal Flush, eine weitere Karte der Farbe abgeworfen</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush, no other card of the suit</source>
+        <translation>%1 zum Royal Flush, keine weitere Karte der Farbe</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with 1 high card</source>
+        <translation>%1 zum Royal Flush mit 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with %2 high cards</source>
+        <translation>%1 zum Royal Flush mit %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush</source>
+        <translation>%1 zum Royal Flush</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight flush</source>
+        <translation>%1 zum offenen Straight Flush</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight flush</source>
+        <translation>%1 zum Straight Flush mit Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush, no more gaps than high cards</source>
+        <translation>%1 zum Straight Flush, nicht mehr Lücken als hohe Karten</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card and 1 gap</source>
+        <translation>%1 zum Straight Flush mit 1 hohen Karte und 1 Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card and %3 gaps</source>
+        <translation>%1 zum Straight Flush mit 1 hohen Karte und %3 Lücken</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards and 1 gap</source>
+        <translation>%1 zum Straight Flush mit %2 hohen Karten und 1 Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards and %3 gaps</source>
+        <translation>%1 zum Straight Flush mit %2 hohen Karten und %3 Lücken</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card</source>
+        <translation>%1 zum Straight Flush mit 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards</source>
+        <translation>%1 zum Straight Flush mit %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 gap</source>
+        <translation>%1 zum Straight Flush mit 1 Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 gaps</source>
+        <translation>%1 zum Straight Flush mit %2 Lücken</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush</source>
+        <translation>%1 zum Straight Flush</translation>
+    </message>
+    <message>
+        <source>%1 to a flush with 1 high card</source>
+        <translation>%1 zum Flush mit 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to a flush with %2 high cards</source>
+        <translation>%1 zum Flush mit %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 to a flush</source>
+        <translation>%1 zum Flush</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with 1 gap</source>
+        <translation>%1 zur Straße mit 1 Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with %2 gaps</source>
+        <translation>%1 zur Straße mit %2 Lücken</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight</source>
+        <translation>%1 zur offenen Straße</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight with 1 high card</source>
+        <translation>%1 zur offenen Straße mit 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight with %2 high cards</source>
+        <translation>%1 zur offenen Straße mit %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight</source>
+        <translation>%1 zur Straße mit Lücke</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight with 1 high card</source>
+        <translation>%1 zur Straße mit Lücke und 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight with %2 high cards</source>
+        <translation>%1 zur Straße mit Lücke und %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 to a straight</source>
+        <translation>%1 zur Straße</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with 1 high card</source>
+        <translation>%1 zur Straße mit 1 hohen Karte</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with %2 high cards</source>
+        <translation>%1 zur Straße mit %2 hohen Karten</translation>
+    </message>
+    <message>
+        <source>%1 alone, another card of its suit thrown</source>
+        <translation>%1 allein, eine weitere Karte ihrer Farbe abgeworfen</translation>
+    </message>
+    <message>
+        <source>%1 alone, no other card of its suit</source>
+        <translation>%1 allein, keine weitere Karte ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 allein</translation>
+    </message>
+    <message>
+        <source>%1 unsuited</source>
+        <translation>%1 verschiedenfarbig</translation>
+    </message>
+    <message>
+        <source>One high card</source>
+        <translation>Eine hohe Karte</translation>
+    </message>
+    <message>
+        <source>%1 suited high cards</source>
+        <translation>%1 gleichfarbige hohe Karten</translation>
+    </message>
+    <message>
+        <source>%1 unsuited high cards</source>
+        <translation>%1 verschiedenfarbige hohe Karten</translation>
+    </message>
+    <message>
+        <source>%1 high cards</source>
+        <translation>%1 hohe Karten</translation>
+    </message>
+    <message>
+        <source>%1 or better</source>
+        <translation>%1 oder besser</translation>
+    </message>
+    <message>
+        <source>Two pair</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <source>The joker alone</source>
+        <translation>Der Joker allein</translation>
+    </message>
+    <message>
+        <source>The deuce alone</source>
+        <translation>Die Zwei allein</translation>
+    </message>
+    <message>
+        <source>The deuces alone</source>
+        <translation>Die Zweier allein</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <source>&amp;1 - Beach</source>

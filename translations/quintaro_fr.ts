@@ -15,6 +15,261 @@
     </message>
 </context>
 <context>
+    <name>ChartLines</name>
+    <message>
+        <source>No joker</source>
+        <translation>Sans joker</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>No deuce</source>
+        <translation>Aucun deux</translation>
+    </message>
+    <message>
+        <source>One deuce</source>
+        <translation>Un deux</translation>
+    </message>
+    <message>
+        <source>Two deuces</source>
+        <translation>Deux deux</translation>
+    </message>
+    <message>
+        <source>Three deuces</source>
+        <translation>Trois deux</translation>
+    </message>
+    <message>
+        <source>Four deuces</source>
+        <translation>Quatre deux</translation>
+    </message>
+    <message>
+        <source>Any pair</source>
+        <translation>Une paire</translation>
+    </message>
+    <message>
+        <source>High pair</source>
+        <translation>Paire haute</translation>
+    </message>
+    <message>
+        <source>Low pair</source>
+        <translation>Paire basse</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>Paire de %1</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>Brelan de %1</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>Carré de %1</translation>
+    </message>
+    <message>
+        <source>Five of a kind</source>
+        <translation>Cinq identiques</translation>
+    </message>
+    <message>
+        <source>%1 suited, another card of the suit thrown</source>
+        <translation>%1 assortis, une autre carte de la couleur jetée</translation>
+    </message>
+    <message>
+        <source>%1 suited, no other card of the suit</source>
+        <translation>%1 assortis, aucune autre carte de la couleur</translation>
+    </message>
+    <message>
+        <source>%1 suited</source>
+        <translation>%1 assortis</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush, another card of the suit thrown</source>
+        <translation>%1 pour une quinte royale, une autre carte de la couleur jetée</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush, no other card of the suit</source>
+        <translation>%1 pour une quinte royale, aucune autre carte de la couleur</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with 1 high card</source>
+        <translation>%1 pour une quinte royale avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with %2 high cards</source>
+        <translation>%1 pour une quinte royale avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush</source>
+        <translation>%1 pour une quinte royale</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight flush</source>
+        <translation>%1 pour une quinte flush ouverte</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight flush</source>
+        <translation>%1 pour une quinte flush ventrale</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush, no more gaps than high cards</source>
+        <translation>%1 pour une quinte flush, pas plus de trous que de cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card and 1 gap</source>
+        <translation>%1 pour une quinte flush avec 1 carte haute et 1 trou</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card and %3 gaps</source>
+        <translation>%1 pour une quinte flush avec 1 carte haute et %3 trous</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards and 1 gap</source>
+        <translation>%1 pour une quinte flush avec %2 cartes hautes et 1 trou</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards and %3 gaps</source>
+        <translation>%1 pour une quinte flush avec %2 cartes hautes et %3 trous</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 high card</source>
+        <translation>%1 pour une quinte flush avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 high cards</source>
+        <translation>%1 pour une quinte flush avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with 1 gap</source>
+        <translation>%1 pour une quinte flush avec 1 trou</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush with %2 gaps</source>
+        <translation>%1 pour une quinte flush avec %2 trous</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush</source>
+        <translation>%1 pour une quinte flush</translation>
+    </message>
+    <message>
+        <source>%1 to a flush with 1 high card</source>
+        <translation>%1 pour une couleur avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to a flush with %2 high cards</source>
+        <translation>%1 pour une couleur avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to a flush</source>
+        <translation>%1 pour une couleur</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with 1 gap</source>
+        <translation>%1 pour une quinte avec 1 trou</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with %2 gaps</source>
+        <translation>%1 pour une quinte avec %2 trous</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight</source>
+        <translation>%1 pour une quinte ouverte</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight with 1 high card</source>
+        <translation>%1 pour une quinte ouverte avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight with %2 high cards</source>
+        <translation>%1 pour une quinte ouverte avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight</source>
+        <translation>%1 pour une quinte ventrale</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight with 1 high card</source>
+        <translation>%1 pour une quinte ventrale avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight with %2 high cards</source>
+        <translation>%1 pour une quinte ventrale avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 to a straight</source>
+        <translation>%1 pour une quinte</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with 1 high card</source>
+        <translation>%1 pour une quinte avec 1 carte haute</translation>
+    </message>
+    <message>
+        <source>%1 to a straight with %2 high cards</source>
+        <translation>%1 pour une quinte avec %2 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 alone, another card of its suit thrown</source>
+        <translation>%1 seul, une autre carte de sa couleur jetée</translation>
+    </message>
+    <message>
+        <source>%1 alone, no other card of its suit</source>
+        <translation>%1 seul, aucune autre carte de sa couleur</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <translation>%1 seul</translation>
+    </message>
+    <message>
+        <source>%1 unsuited</source>
+        <translation>%1 dépareillés</translation>
+    </message>
+    <message>
+        <source>One high card</source>
+        <translation>Une carte haute</translation>
+    </message>
+    <message>
+        <source>%1 suited high cards</source>
+        <translation>%1 cartes hautes assorties</translation>
+    </message>
+    <message>
+        <source>%1 unsuited high cards</source>
+        <translation>%1 cartes hautes dépareillées</translation>
+    </message>
+    <message>
+        <source>%1 high cards</source>
+        <translation>%1 cartes hautes</translation>
+    </message>
+    <message>
+        <source>%1 or better</source>
+        <translation>%1 ou mieux</translation>
+    </message>
+    <message>
+        <source>Two pair</source>
+        <translation>Deux paires</translation>
+    </message>
+    <message>
+        <source>The joker alone</source>
+        <translation>Le joker seul</translation>
+    </message>
+    <message>
+        <source>The deuce alone</source>
+        <translation>Le deux seul</translation>
+    </message>
+    <message>
+        <source>The deuces alone</source>
+        <translation>Les deux seuls</translation>
+    </message>
+</context>
+<context>
     <name>GameMenus</name>
     <message>
         <source>&amp;1 - Beach</source>

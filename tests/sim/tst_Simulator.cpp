@@ -117,6 +117,9 @@ private slots:
     void casinoGamesPlayAtFiveCoins_data();
     void casinoGamesPlayAtFiveCoins();
     void hintHoldsTheJokerInItsGame();
+    void strategyPrintsTheChartAndItsFigures_data();
+    void strategyPrintsTheChartAndItsFigures();
+    void hintNamesTheChartsLine();
     void playingTheBestHoldLandsOnTheExactReturn();
     void playStatsAgreeWithThePlay_data();
     void playStatsAgreeWithThePlay();
@@ -490,6 +493,64 @@ void SimulatorTest::hintHoldsTheJokerInItsGame()
     const Run run = RunSim({"hint", "53", "49", "50", "51", "3", "--game", "joker-poker"});
     QCOMPARE(run.status, 0);
     QCOMPARE(LastLineOf(run).value("best").toArray(), QJsonArray({53, 49, 50, 51}));
+}
+
+void SimulatorTest::strategyPrintsTheChartAndItsFigures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("charts");
+    QTest::newRow("one tier") << QStringList{"--game", "jacks-9-6", "--tier", "beginner"} << "jacks-9-6" << 1;
+    QTest::newRow("all three") << QStringList{"--game", "deuces-wild"} << "deuces-wild" << 3;
+    QTest::newRow("a pay table") << QStringList{"--paytable", "800,50,25,9,6,4,3,2,1", "--tier", "expert"}
+                                 << "custom" << 1;
+}
+
+void SimulatorTest::strategyPrintsTheChartAndItsFigures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, game);
+    QFETCH(int, charts);
+    const Run run = RunSim(QStringList{"strategy"} + args);
+    QCOMPARE(run.status, 0);
+    QList<QJsonObject> jsonLines;
+    for (const QByteArray& line : run.out.split('\n'))
+        if (line.startsWith('{'))
+            jsonLines << QJsonDocument::fromJson(line).object();
+    QCOMPARE(jsonLines.size(), charts);
+    for (const QJsonObject& chart : jsonLines) {
+        QCOMPARE(chart.value("game").toString(), game);
+        const QJsonArray lines = chart.value("lines").toArray();
+        const QString tier = chart.value("tier").toString();
+        QVERIFY(lines.size() <= (tier == "beginner" ? 15 : tier == "intermediate" ? 30 : 60));
+        QVERIFY(!lines.isEmpty());
+        double givenAway = 0;
+        for (const QJsonValue& line : lines) {
+            QVERIFY(!line["line"].toString().isEmpty());
+            QVERIFY(line["decides"].toDouble() > 0);
+            givenAway += line["gives_away"].toDouble();
+        }
+        const double chartReturn = chart.value("return").toDouble();
+        const double perfect = chart.value("perfect").toDouble();
+        QVERIFY(chartReturn > 0.9 && chartReturn <= perfect);
+        // The lines give away the loss, less what discarding the rest gives away.
+        QVERIFY(givenAway <= perfect - chartReturn + 1e-6);
+    }
+    if (game == "custom") // the 9/6 table given by hand
+        QCOMPARE(jsonLines.front().value("perfect").toDouble(), 0.995439044);
+}
+
+void SimulatorTest::hintNamesTheChartsLine()
+{
+    // 4 to a royal flush in hearts with a pair of kings: the chart keeps the royal draw.
+    const Run run = RunSim({"hint", "--game", "jacks-9-6", "--tier", "beginner", "13", "52", "12", "11", "10"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = LastLineOf(run);
+    QCOMPARE(json.value("chart_hold").toArray(), QJsonArray({13, 12, 11, 10}));
+    QCOMPARE(json.value("best_hold").toArray(), QJsonArray({13, 12, 11, 10}));
+    QVERIFY(json.value("line").toString().contains("royal flush"));
+    QCOMPARE(json.value("chart_value").toDouble(), json.value("best_value").toDouble());
+    QVERIFY(run.out.contains("beginner chart: hold 13 12 11 10"));
 }
 
 void SimulatorTest::theClassicGameByItsIdIsTheDefault_data()

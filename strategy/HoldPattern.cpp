@@ -1,0 +1,581 @@
+#include "HoldPattern.h"
+
+#include "game/CardCode.h"
+#include "game/HandKinds.h"
+#include "game/TranslatableText.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace Strategy {
+
+namespace {
+
+constexpr RankSet AllRanks = 0x1FFF;
+constexpr RankSet RankBit(int rank) { return RankSet(1u << (rank - 1)); } // ace 1 .. king 13
+constexpr RankSet RoyalRanks = RankBit(1) | RankBit(10) | RankBit(11) | RankBit(12) | RankBit(13);
+constexpr RankSet LowFourRanks = RankBit(2) | RankBit(3) | RankBit(4);
+constexpr RankSet HighFourRanks = AllRanks & ~LowFourRanks & ~RankBit(1);
+
+// What one hold of a deal is, in full; the patterns it fits leave parts of it out.
+struct HoldFacts {
+    int wildsDealt = 0;
+    int wildsHeld = 0;
+    int naturals = 0;
+    std::array<int, HandSize> rank{}; // of the held natural cards
+    std::array<int, HandSize> suit{};
+    RankSet ranks = 0;
+    bool distinctRanks = true;
+    bool suited = true;     // the held natural cards share a suit
+    bool suitThrown = false; // and a discarded natural card has it too
+    int highCards = 0;
+    int windows = 0;        // five-rank windows that hold every natural rank
+    int gaps = 0;
+    int Cards() const { return naturals + wildsHeld; }
+};
+
+HoldFacts FactsOf(const ChartRules& rules, const DealtHand& deal, unsigned slotMask)
+{
+    HoldFacts facts;
+    std::array<int, 13> perRank{};
+    int heldSuit = -1;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        const CardCode card = deal[std::size_t(slot)];
+        const bool held = (slotMask >> slot) & 1u;
+        const bool wild = IsWild(card, rules.wild);
+        facts.wildsDealt += wild;
+        if (wild) {
+            facts.wildsHeld += held;
+            continue;
+        }
+        if (!held)
+            continue;
+        const int rank = CardRank(card);
+        const int suit = CardSuitNo(card);
+        facts.rank[std::size_t(facts.naturals)] = rank;
+        facts.suit[std::size_t(facts.naturals)] = suit;
+        ++facts.naturals;
+        if (perRank[std::size_t(rank - 1)]++ > 0)
+            facts.distinctRanks = false;
+        facts.ranks |= RankBit(rank);
+        facts.highCards += (rules.highRanks & RankBit(rank)) != 0;
+        if (heldSuit < 0)
+            heldSuit = suit;
+        else if (heldSuit != suit)
+            facts.suited = false;
+    }
+    if (facts.suited && heldSuit >= 0)
+        for (int slot = 0; slot < HandSize; ++slot) {
+            const CardCode card = deal[std::size_t(slot)];
+            if (!((slotMask >> slot) & 1u) && !IsWild(card, rules.wild)
+                && CardSuitNo(card) == heldSuit)
+                facts.suitThrown = true;
+        }
+    // Straights: the ace stands below the 2 and above the king.
+    int fewestGaps = HandSize;
+    for (int low = 1; low <= 10; ++low) {
+        int top = 0, bottom = 99;
+        bool fits = true;
+        for (int i = 0; i < facts.naturals && fits; ++i) {
+            int value = facts.rank[std::size_t(i)];
+            if (value == 1 && low + 4 >= 14)
+                value = 14;
+            fits = value >= low && value <= low + 4;
+            top = std::max(top, value);
+            bottom = std::min(bottom, value);
+        }
+        if (!fits)
+            continue;
+        ++facts.windows;
+        if (facts.naturals > 0)
+            fewestGaps = std::min(fewestGaps, top - bottom + 1 - facts.naturals);
+    }
+    facts.gaps = facts.naturals == 0 ? 0 : std::max(0, fewestGaps - facts.wildsHeld);
+    return facts;
+}
+
+HoldPattern Base(HoldShape shape, const HoldFacts& facts, const ChartRules& rules)
+{
+    HoldPattern pattern;
+    pattern.shape = shape;
+    pattern.wilds = rules.wild == WildCards::None ? HoldPattern::Any : std::int8_t(facts.wildsDealt);
+    pattern.cards = std::int8_t(facts.Cards());
+    return pattern;
+}
+
+void AddKind(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldPattern>& into)
+{
+    HoldPattern pattern = Base(HoldShape::Kind, facts, rules);
+    into.push_back(pattern);
+    const RankSet rank = facts.ranks;
+    if (pattern.cards == 2 && rules.highRanks != 0) {
+        const bool high = rules.highRanks & rank;
+        pattern.ranks = high ? rules.highRanks : RankSet(AllRanks & ~rules.highRanks);
+        into.push_back(pattern);
+    }
+    if (pattern.cards >= 3 && rules.bonusFours && !(rank & RankBit(1))) {
+        pattern.ranks = (rank & LowFourRanks) ? LowFourRanks : HighFourRanks;
+        into.push_back(pattern);
+    }
+    if (pattern.cards <= 4) {
+        pattern.ranks = rank;
+        into.push_back(pattern);
+    }
+}
+
+void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldPattern>& into)
+{
+    const int cards = facts.Cards();
+    const auto highs = std::int8_t(facts.highCards);
+    const auto thrown = std::int8_t(facts.suitThrown);
+    const bool royal = facts.suited && (facts.ranks & ~RoyalRanks) == 0;
+    if (facts.suited && royal && cards >= 2) {
+        HoldPattern pattern = Base(HoldShape::RoyalDraw, facts, rules);
+        into.push_back(pattern);
+        pattern.suitThrown = thrown;
+        into.push_back(pattern);
+        pattern.suitThrown = HoldPattern::Any;
+        pattern.highCards = highs;
+        // Suited high cards alone are the high cards' own line.
+        if (facts.wildsHeld > 0 || facts.highCards < cards)
+            into.push_back(pattern);
+        if (facts.wildsHeld == 0 && cards <= 3) {
+            pattern.highCards = HoldPattern::Any;
+            pattern.ranks = facts.ranks;
+            into.push_back(pattern);
+            pattern.suitThrown = thrown;
+            into.push_back(pattern);
+        }
+    }
+    if (facts.suited && facts.windows > 0 && cards >= 2) {
+        HoldPattern pattern = Base(HoldShape::StraightFlushDraw, facts, rules);
+        into.push_back(pattern);
+        if (cards == 4) {
+            pattern.outside = std::int8_t(facts.windows > 1);
+            into.push_back(pattern);
+            pattern.outside = HoldPattern::Any;
+        }
+        pattern.highCards = highs;
+        into.push_back(pattern);
+        pattern.gaps = std::int8_t(facts.gaps);
+        into.push_back(pattern);
+        pattern.highCards = HoldPattern::Any;
+        into.push_back(pattern);
+        pattern.gaps = HoldPattern::Any;
+        if (facts.highCards >= facts.gaps && rules.highRanks != 0) {
+            pattern.highsCoverGaps = true;
+            into.push_back(pattern);
+        }
+    }
+    if (facts.suited && cards >= 3) {
+        HoldPattern pattern = Base(HoldShape::FlushDraw, facts, rules);
+        into.push_back(pattern);
+        if (rules.highRanks != 0) {
+            pattern.highCards = highs;
+            into.push_back(pattern);
+        }
+    }
+    if (facts.windows > 0 && cards >= 3) {
+        HoldPattern pattern = Base(HoldShape::StraightDraw, facts, rules);
+        into.push_back(pattern);
+        if (rules.highRanks != 0) {
+            pattern.highCards = highs;
+            into.push_back(pattern);
+            pattern.highCards = HoldPattern::Any;
+        }
+        if (cards == 4) {
+            pattern.outside = std::int8_t(facts.windows > 1);
+            into.push_back(pattern);
+            if (rules.highRanks != 0) {
+                pattern.highCards = highs;
+                into.push_back(pattern);
+            }
+        } else {
+            pattern.gaps = std::int8_t(facts.gaps);
+            into.push_back(pattern);
+        }
+    }
+    if (facts.wildsHeld == 0 && facts.naturals <= 4 && rules.highRanks != 0
+        && facts.highCards == facts.naturals) {
+        HoldPattern pattern = Base(HoldShape::HighCards, facts, rules);
+        into.push_back(pattern);
+        if (facts.naturals >= 2) {
+            pattern.suited = std::int8_t(facts.suited);
+            into.push_back(pattern);
+        }
+        // Suited cards by name are the royal flush's lines.
+        if (facts.naturals == 1 || !facts.suited) {
+            pattern.ranks = facts.ranks;
+            into.push_back(pattern);
+        }
+        if (facts.naturals == 1) {
+            pattern.suitThrown = thrown;
+            into.push_back(pattern);
+        }
+    }
+}
+
+// Whether a pay row's hand takes all five cards: a chart keeps all five only for those.
+bool IsFiveCardHand(const PayTable& payTable, int row)
+{
+    if (row <= 0)
+        return false;
+    switch (payTable.kind[std::size_t(row)]) {
+    case HandKind::ThreeOfAKind:
+    case HandKind::TwoPair:
+    case HandKind::JacksOrBetter:
+    case HandKind::KingsOrBetter:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+ChartRules::ChartRules(const PayTable& table) : payTable(table), wild(table.wild)
+{
+    const HandKind lowest = table.kind[std::size_t(table.Rows())];
+    if (lowest == HandKind::JacksOrBetter)
+        highRanks = RankBit(1) | RankBit(11) | RankBit(12) | RankBit(13);
+    else if (lowest == HandKind::KingsOrBetter)
+        highRanks = RankBit(1) | RankBit(13);
+    for (int row = 1; row <= table.Rows(); ++row)
+        bonusFours = bonusFours || table.kind[std::size_t(row)] == HandKind::FourLow;
+}
+
+void AddPatternsOfHold(const ChartRules& rules, const DealtHand& deal, unsigned slotMask,
+                       int category, std::vector<HoldPattern>& into)
+{
+    const HoldFacts facts = FactsOf(rules, deal, slotMask);
+    if (facts.wildsHeld < facts.wildsDealt || facts.Cards() == 0)
+        return;
+    if (facts.Cards() == HandSize) {
+        if (!IsFiveCardHand(rules.payTable, category))
+            return;
+        HoldPattern pattern = Base(HoldShape::Pat, facts, rules);
+        pattern.row = std::int8_t(category);
+        into.push_back(pattern);
+        pattern.orBetter = true;
+        for (int row = std::max(2, category);
+             row <= rules.payTable.Rows() && IsFiveCardHand(rules.payTable, row); ++row) {
+            pattern.row = std::int8_t(row);
+            into.push_back(pattern);
+        }
+        return;
+    }
+    if (facts.naturals == 0) {
+        into.push_back(Base(HoldShape::WildOnly, facts, rules));
+        return;
+    }
+    if (facts.naturals >= 2 && std::popcount(facts.ranks) == 1) {
+        AddKind(rules, facts, into);
+        return;
+    }
+    if (facts.naturals == 4 && facts.wildsHeld == 0 && std::popcount(facts.ranks) == 2
+        && !facts.distinctRanks) {
+        bool twoPair = true;
+        for (int i = 0; i < 4; ++i)
+            twoPair = twoPair
+                && std::count(facts.rank.begin(), facts.rank.begin() + 4, facts.rank[std::size_t(i)]) == 2;
+        if (twoPair)
+            into.push_back(Base(HoldShape::TwoPair, facts, rules));
+        return;
+    }
+    if (facts.distinctRanks)
+        AddDraws(rules, facts, into);
+}
+
+bool HoldFits(const ChartRules& rules, const DealtHand& deal, unsigned slotMask, int category,
+              const HoldPattern& pattern)
+{
+    std::vector<HoldPattern> patterns;
+    AddPatternsOfHold(rules, deal, slotMask, category, patterns);
+    return std::find(patterns.begin(), patterns.end(), pattern) != patterns.end();
+}
+
+std::uint64_t HoldPattern::Key() const
+{
+    std::uint64_t key = 0;
+    int at = 0;
+    const auto put = [&](std::uint64_t value, int bits) {
+        key |= (value & ((1ull << bits) - 1)) << at;
+        at += bits;
+    };
+    put(std::uint64_t(shape), 4);
+    put(std::uint64_t(wilds + 1), 3);
+    put(std::uint64_t(cards + 1), 3);
+    put(std::uint64_t(row + 1), 5);
+    put(orBetter, 1);
+    put(ranks, 13);
+    put(std::uint64_t(highCards + 1), 3);
+    put(std::uint64_t(gaps + 1), 3);
+    put(highsCoverGaps, 1);
+    put(std::uint64_t(outside + 1), 2);
+    put(std::uint64_t(suited + 1), 2);
+    put(std::uint64_t(suitThrown + 1), 2);
+    return key;
+}
+
+HoldPattern HoldPattern::FromKey(std::uint64_t key)
+{
+    const auto take = [&](int bits) {
+        const auto value = key & ((1ull << bits) - 1);
+        key >>= bits;
+        return value;
+    };
+    HoldPattern pattern;
+    pattern.shape = HoldShape(take(4));
+    pattern.wilds = std::int8_t(int(take(3)) - 1);
+    pattern.cards = std::int8_t(int(take(3)) - 1);
+    pattern.row = std::int8_t(int(take(5)) - 1);
+    pattern.orBetter = take(1) != 0;
+    pattern.ranks = RankSet(take(13));
+    pattern.highCards = std::int8_t(int(take(3)) - 1);
+    pattern.gaps = std::int8_t(int(take(3)) - 1);
+    pattern.highsCoverGaps = take(1) != 0;
+    pattern.outside = std::int8_t(int(take(2)) - 1);
+    pattern.suited = std::int8_t(int(take(2)) - 1);
+    pattern.suitThrown = std::int8_t(int(take(2)) - 1);
+    return pattern;
+}
+
+std::string RankLetters(RankSet ranks)
+{
+    static constexpr std::array<std::string_view, 13> Letters{"A", "2", "3", "4", "5", "6", "7",
+                                                              "8", "9", "10", "J", "Q", "K"};
+    std::string letters;
+    if (ranks & RankBit(1))
+        letters += Letters[0];
+    for (int rank = 13; rank >= 2; --rank)
+        if (ranks & RankBit(rank))
+            letters += Letters[std::size_t(rank - 1)];
+    return letters;
+}
+
+namespace {
+
+std::string_view GroupOf(const HoldPattern& pattern, WildCards wild)
+{
+    if (wild == WildCards::Joker)
+        return pattern.wilds == 0 ? TRANSLATABLE("ChartLines", "No joker")
+                                  : TRANSLATABLE("ChartLines", "Joker");
+    if (wild != WildCards::Deuces)
+        return {};
+    static constexpr std::array<std::string_view, 5> Groups{
+        TRANSLATABLE("ChartLines", "No deuce"), TRANSLATABLE("ChartLines", "One deuce"),
+        TRANSLATABLE("ChartLines", "Two deuces"), TRANSLATABLE("ChartLines", "Three deuces"),
+        TRANSLATABLE("ChartLines", "Four deuces")};
+    return Groups[std::size_t(std::clamp<int>(pattern.wilds, 0, 4))];
+}
+
+// A rank set named in words: "aces", "2s-4s".
+std::string RankWords(RankSet ranks) { return "rankwords:" + std::to_string(ranks); }
+std::string Letters(RankSet ranks) { return "ranks:" + std::to_string(ranks); }
+
+std::string_view KindPhrase(const HoldPattern& p, const ChartRules& rules, std::vector<std::string>& numbers)
+{
+    if (p.cards == 2) {
+        if (p.ranks == 0)
+            return TRANSLATABLE("ChartLines", "Any pair");
+        if (p.ranks == rules.highRanks)
+            return TRANSLATABLE("ChartLines", "High pair");
+        if (std::popcount(p.ranks) > 1)
+            return TRANSLATABLE("ChartLines", "Low pair");
+        numbers.push_back(RankWords(p.ranks));
+        return TRANSLATABLE("ChartLines", "Pair of %1");
+    }
+    if (p.ranks != 0)
+        numbers.push_back(RankWords(p.ranks));
+    switch (p.cards) {
+    case 3:
+        return p.ranks == 0 ? TRANSLATABLE("ChartLines", "Three of a kind")
+                            : TRANSLATABLE("ChartLines", "Three %1");
+    case 4:
+        return p.ranks == 0 ? TRANSLATABLE("ChartLines", "Four of a kind")
+                            : TRANSLATABLE("ChartLines", "Four %1");
+    default:
+        return TRANSLATABLE("ChartLines", "Five of a kind");
+    }
+}
+
+std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numbers)
+{
+    using enum HoldShape;
+    const bool highs = p.highCards != HoldPattern::Any;
+    const bool gaps = p.gaps != HoldPattern::Any;
+    const bool oneHigh = p.highCards == 1;
+    const bool oneGap = p.gaps == 1;
+    numbers.push_back(std::to_string(p.cards));
+    if (highs)
+        numbers.push_back(std::to_string(p.highCards));
+    if (gaps)
+        numbers.push_back(std::to_string(p.gaps));
+    switch (p.shape) {
+    case RoyalDraw:
+        if (p.ranks != 0) {
+            numbers = {Letters(p.ranks)};
+            if (p.suitThrown == 1)
+                return TRANSLATABLE("ChartLines", "%1 suited, another card of the suit thrown");
+            if (p.suitThrown == 0)
+                return TRANSLATABLE("ChartLines", "%1 suited, no other card of the suit");
+            return TRANSLATABLE("ChartLines", "%1 suited");
+        }
+        if (p.suitThrown == 1)
+            return TRANSLATABLE("ChartLines", "%1 to a royal flush, another card of the suit thrown");
+        if (p.suitThrown == 0)
+            return TRANSLATABLE("ChartLines", "%1 to a royal flush, no other card of the suit");
+        if (highs)
+            return oneHigh ? TRANSLATABLE("ChartLines", "%1 to a royal flush with 1 high card")
+                           : TRANSLATABLE("ChartLines", "%1 to a royal flush with %2 high cards");
+        return TRANSLATABLE("ChartLines", "%1 to a royal flush");
+    case StraightFlushDraw:
+        if (p.outside == 1)
+            return TRANSLATABLE("ChartLines", "%1 to an outside straight flush");
+        if (p.outside == 0)
+            return TRANSLATABLE("ChartLines", "%1 to an inside straight flush");
+        if (p.highsCoverGaps)
+            return TRANSLATABLE("ChartLines", "%1 to a straight flush, no more gaps than high cards");
+        if (highs && gaps)
+            return oneHigh ? (oneGap ? TRANSLATABLE("ChartLines", "%1 to a straight flush with 1 high card and 1 gap")
+                                     : TRANSLATABLE("ChartLines", "%1 to a straight flush with 1 high card and %3 gaps"))
+                           : (oneGap ? TRANSLATABLE("ChartLines", "%1 to a straight flush with %2 high cards and 1 gap")
+                                     : TRANSLATABLE("ChartLines", "%1 to a straight flush with %2 high cards and %3 gaps"));
+        if (highs)
+            return oneHigh ? TRANSLATABLE("ChartLines", "%1 to a straight flush with 1 high card")
+                           : TRANSLATABLE("ChartLines", "%1 to a straight flush with %2 high cards");
+        if (gaps)
+            return oneGap ? TRANSLATABLE("ChartLines", "%1 to a straight flush with 1 gap")
+                          : TRANSLATABLE("ChartLines", "%1 to a straight flush with %2 gaps");
+        return TRANSLATABLE("ChartLines", "%1 to a straight flush");
+    case FlushDraw:
+        if (highs)
+            return oneHigh ? TRANSLATABLE("ChartLines", "%1 to a flush with 1 high card")
+                           : TRANSLATABLE("ChartLines", "%1 to a flush with %2 high cards");
+        return TRANSLATABLE("ChartLines", "%1 to a flush");
+    case StraightDraw:
+        if (gaps)
+            return oneGap ? TRANSLATABLE("ChartLines", "%1 to a straight with 1 gap")
+                          : TRANSLATABLE("ChartLines", "%1 to a straight with %2 gaps");
+        if (p.outside == 1)
+            return !highs ? TRANSLATABLE("ChartLines", "%1 to an outside straight")
+                : oneHigh ? TRANSLATABLE("ChartLines", "%1 to an outside straight with 1 high card")
+                          : TRANSLATABLE("ChartLines", "%1 to an outside straight with %2 high cards");
+        if (p.outside == 0)
+            return !highs ? TRANSLATABLE("ChartLines", "%1 to an inside straight")
+                : oneHigh ? TRANSLATABLE("ChartLines", "%1 to an inside straight with 1 high card")
+                          : TRANSLATABLE("ChartLines", "%1 to an inside straight with %2 high cards");
+        return !highs ? TRANSLATABLE("ChartLines", "%1 to a straight")
+            : oneHigh ? TRANSLATABLE("ChartLines", "%1 to a straight with 1 high card")
+                      : TRANSLATABLE("ChartLines", "%1 to a straight with %2 high cards");
+    default:
+        return {};
+    }
+}
+
+std::string_view HighCardsPhrase(const HoldPattern& p, std::vector<std::string>& numbers)
+{
+    if (p.ranks != 0) {
+        numbers.push_back(Letters(p.ranks));
+        if (p.cards == 1)
+            return p.suitThrown == 1 ? TRANSLATABLE("ChartLines", "%1 alone, another card of its suit thrown")
+                 : p.suitThrown == 0 ? TRANSLATABLE("ChartLines", "%1 alone, no other card of its suit")
+                                     : TRANSLATABLE("ChartLines", "%1 alone");
+        if (p.suitThrown == 1)
+            return TRANSLATABLE("ChartLines", "%1 suited, another card of the suit thrown");
+        if (p.suitThrown == 0)
+            return TRANSLATABLE("ChartLines", "%1 suited, no other card of the suit");
+        return p.suited == 1 ? TRANSLATABLE("ChartLines", "%1 suited")
+                             : TRANSLATABLE("ChartLines", "%1 unsuited");
+    }
+    if (p.cards == 1)
+        return TRANSLATABLE("ChartLines", "One high card");
+    numbers.push_back(std::to_string(p.cards));
+    if (p.suited == 1)
+        return TRANSLATABLE("ChartLines", "%1 suited high cards");
+    if (p.suited == 0)
+        return TRANSLATABLE("ChartLines", "%1 unsuited high cards");
+    return TRANSLATABLE("ChartLines", "%1 high cards");
+}
+
+} // namespace
+
+PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
+{
+    PatternWords words;
+    words.group = GroupOf(p, rules.wild);
+    switch (p.shape) {
+    case HoldShape::Pat:
+        words.numbers.push_back("row:" + std::to_string(p.row));
+        words.phrase = p.orBetter ? TRANSLATABLE("ChartLines", "%1 or better") : std::string_view("%1");
+        break;
+    case HoldShape::Kind:
+        words.phrase = KindPhrase(p, rules, words.numbers);
+        break;
+    case HoldShape::TwoPair:
+        words.phrase = TRANSLATABLE("ChartLines", "Two pair");
+        break;
+    case HoldShape::HighCards:
+        words.phrase = HighCardsPhrase(p, words.numbers);
+        break;
+    case HoldShape::WildOnly:
+        words.phrase = rules.wild == WildCards::Joker ? TRANSLATABLE("ChartLines", "The joker alone")
+            : p.cards == 1                            ? TRANSLATABLE("ChartLines", "The deuce alone")
+                                                      : TRANSLATABLE("ChartLines", "The deuces alone");
+        break;
+    default:
+        words.phrase = DrawPhrase(p, words.numbers);
+        break;
+    }
+    return words;
+}
+
+namespace {
+
+std::string EnglishRankWords(RankSet ranks)
+{
+    if (ranks == LowFourRanks)
+        return "2s-4s";
+    if (ranks == HighFourRanks)
+        return "5s-Ks";
+    static constexpr std::array<std::string_view, 13> Plural{
+        "aces", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "jacks", "queens", "kings"};
+    return std::string(Plural[std::size_t(std::countr_zero(ranks))]);
+}
+
+} // namespace
+
+std::string PatternText(const HoldPattern& pattern, const ChartRules& rules)
+{
+    const PatternWords words = WordsOf(pattern, rules);
+    std::vector<std::string> values;
+    for (const std::string& number : words.numbers) {
+        if (number.starts_with("row:"))
+            values.emplace_back(rules.payTable.RowName(std::stoi(number.substr(4))));
+        else if (number.starts_with("ranks:"))
+            values.push_back(RankLetters(RankSet(std::stoi(number.substr(6)))));
+        else if (number.starts_with("rankwords:"))
+            values.push_back(EnglishRankWords(RankSet(std::stoi(number.substr(10)))));
+        else
+            values.push_back(number);
+    }
+    std::string text;
+    if (!words.group.empty()) {
+        text.append(words.group);
+        text.append(": ");
+    }
+    for (std::size_t i = 0; i < words.phrase.size(); ++i) {
+        const char c = words.phrase[i];
+        const std::size_t which = i + 1 < words.phrase.size() ? std::size_t(words.phrase[i + 1] - '1') : 99;
+        if (c == '%' && which < values.size()) {
+            text.append(values[which]);
+            ++i;
+        } else {
+            text.push_back(c);
+        }
+    }
+    return text;
+}
+
+} // namespace Strategy

@@ -1,0 +1,238 @@
+// Strategy charts: their figures add up and match perfect play's analysis, a plain chart
+// player going through every deal agrees with them, and they hold known deals as the
+// published charts do.
+#include "tests/CardNotation.h"
+
+#include "game/GameVariant.h"
+#include "strategy/Binomial.h"
+#include "strategy/CardIndex.h"
+#include "strategy/Parallel.h"
+#include "strategy/PayTableReturn.h"
+#include "strategy/StrategyChart.h"
+
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace Strategy;
+
+namespace {
+
+struct GameCharts {
+    std::unique_ptr<ChartDeals> deals;
+    std::array<StrategyChart, 3> charts;
+    std::unique_ptr<DrawCounts> counts;
+    std::unique_ptr<PayoutSums> sums;
+};
+
+// Generated once per game for all the rows that read them.
+const GameCharts& ChartsOf(const QString& id)
+{
+    static std::map<QString, GameCharts> cache;
+    auto& entry = cache[id];
+    if (!entry.deals) {
+        const GameVariant* game = FindGameVariant(id.toStdString());
+        Q_ASSERT(game);
+        entry.deals = std::make_unique<ChartDeals>(game->payTable, UsefulThreads());
+        entry.charts = GenerateCharts(*entry.deals);
+        entry.counts = std::make_unique<DrawCounts>(game->payTable);
+        entry.sums = std::make_unique<PayoutSums>(*entry.counts, game->payTable);
+    }
+    return entry;
+}
+
+int CategoryOf(const DrawCounts& counts, const DealtHand& deal)
+{
+    std::array<int, HandSize> index{};
+    for (std::size_t i = 0; i < HandSize; ++i)
+        index[i] = CardIndexOf(deal[i]);
+    return counts.Categories().OfCards(index.data());
+}
+
+} // namespace
+
+class StrategyChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void figuresAddUp_data();
+    void figuresAddUp();
+    void publishedDealsAreHeldAsTheChartsSay_data();
+    void publishedDealsAreHeldAsTheChartsSay();
+    void patternsKeepTheirKeys();
+    void aPlainChartPlayerAgreesOnEveryDeal_data();
+    void aPlainChartPlayerAgreesOnEveryDeal();
+};
+
+void StrategyChartTest::figuresAddUp_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<double>("beginnerAtLeast");
+    QTest::addColumn<double>("intermediateAtLeast");
+    QTest::addColumn<double>("expertAtLeast");
+    // Floors a change must not fall below: the charts' returns when they were first made.
+    QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.9943 << 0.995421 << 0.995421;
+    QTest::newRow("deuces-wild") << "deuces-wild" << 0.989 << 1.0062 << 1.0062;
+    QTest::newRow("joker-poker") << "joker-poker" << 0.991 << 1.005 << 1.0057;
+}
+
+void StrategyChartTest::figuresAddUp()
+{
+    QFETCH(QString, game);
+    QFETCH(double, beginnerAtLeast);
+    QFETCH(double, intermediateAtLeast);
+    QFETCH(double, expertAtLeast);
+    const GameCharts& charts = ChartsOf(game);
+    const PayTable& payTable = FindGameVariant(game.toStdString())->payTable;
+    const double perfect = AnalyzePayTable(DrawCounts(payTable), payTable, 2).expectedReturn;
+    const std::array<double, 3> floors{beginnerAtLeast, intermediateAtLeast, expertAtLeast};
+    double shorter = 0;
+    for (std::size_t t = 0; t < 3; ++t) {
+        const StrategyChart& chart = charts.charts[t];
+        const ChartFigures figures = MeasureChart(*charts.deals, chart);
+        QVERIFY(int(chart.lines.size()) <= MaxLines(chart.tier));
+        QVERIFY(qAbs(figures.perfectReturn - perfect) < 1e-12);
+        QVERIFY(figures.chartReturn <= perfect + 1e-12);
+        QVERIFY2(figures.chartReturn >= floors[t], qPrintable(QString::number(figures.chartReturn, 'f', 9)));
+        QVERIFY(figures.chartReturn >= shorter - 1e-12);
+        shorter = figures.chartReturn;
+        // Every deal is decided once, and what the lines give away is all that is lost.
+        double decided = figures.discardAll.decides, givenAway = figures.discardAll.givesAway;
+        for (const LineFigures& line : figures.lines) {
+            decided += line.decides;
+            givenAway += line.givesAway;
+            QVERIFY(line.givesAway >= -1e-15);
+        }
+        QVERIFY(qAbs(decided - 1) < 1e-12);
+        QVERIFY(qAbs(perfect - figures.chartReturn - givenAway) < 1e-9);
+    }
+}
+
+void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("tier");
+    QTest::addColumn<QString>("dealt");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("lineSays");
+    const int beginner = int(ChartTier::Beginner), expert = int(ChartTier::Expert);
+    for (const int tier : {beginner, int(ChartTier::Intermediate), expert}) {
+        const QByteArray t = QByteArray::number(tier);
+        QTest::newRow("jacks 4 to a royal over a high pair " + t)
+            << "jacks-9-6" << tier << "KH KS QH JH TH" << "KH QH JH TH" << "royal flush";
+        QTest::newRow("jacks 4 to a royal over a flush " + t)
+            << "jacks-9-6" << tier << "AH KH QH JH 3H" << "AH KH QH JH" << "royal flush";
+        QTest::newRow("jacks a low pair over 4 to an outside straight " + t)
+            << "jacks-9-6" << tier << "5H 5S 6D 7C 8H" << "5H 5S" << "pair";
+        QTest::newRow("jacks a high pair over 4 to a flush " + t)
+            << "jacks-9-6" << tier << "JH JS 3H 7H 9H" << "JH JS" << "pair";
+        QTest::newRow("jacks three of a kind " + t)
+            << "jacks-9-6" << tier << "7H 7S 7D KH 2C" << "7H 7S 7D" << "Three";
+        QTest::newRow("jacks two pair " + t)
+            << "jacks-9-6" << tier << "8H 8S 3D 3C KH" << "8H 8S 3D 3C" << "Two pair";
+        QTest::newRow("jacks a straight stands " + t)
+            << "jacks-9-6" << tier << "9H TS JD QC KH" << "9H TS JD QC KH" << "Straight";
+        QTest::newRow("deuces two deuces and 2 to a royal " + t)
+            << "deuces-wild" << tier << "2H 2S KH QH 7C" << "2H 2S KH QH" << "Two deuces";
+        QTest::newRow("deuces four deuces stand " + t)
+            << "deuces-wild" << tier << "2H 2S 2D 2C 9H" << "2H 2S 2D 2C" << "Four deuces";
+        QTest::newRow("joker the joker makes three of a kind " + t)
+            << "joker-poker" << tier << "JK KH KS 5D 9C" << "JK KH KS" << "Joker";
+    }
+    QTest::newRow("jacks 4 to a flush over KQ unsuited, expert")
+        << "jacks-9-6" << expert << "KH 3H 7H 9H QS" << "KH 3H 7H 9H" << "flush";
+    QTest::newRow("jacks KQJ unsuited, expert")
+        << "jacks-9-6" << expert << "KH QS JD 5C 3H" << "KH QS JD" << "KQJ";
+    QTest::newRow("jacks nothing to hold, beginner")
+        << "jacks-9-6" << beginner << "2H 5S 7D 9C 4H" << "" << "";
+}
+
+void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay()
+{
+    QFETCH(QString, game);
+    QFETCH(int, tier);
+    QFETCH(QString, dealt);
+    QFETCH(QString, held);
+    QFETCH(QString, lineSays);
+    const GameCharts& charts = ChartsOf(game);
+    const StrategyChart& chart = charts.charts[std::size_t(tier)];
+    const std::vector<CardCode> codes = CodesOf(dealt);
+    DealtHand deal{};
+    std::copy(codes.begin(), codes.end(), deal.begin());
+
+    const ChartChoice choice = ChartReader(charts.deals->Rules(), chart.lines)
+                                   .Choose(deal, CategoryOf(*charts.counts, deal));
+    // Of holds worth the same (four deuces with or without the fifth card), any will do.
+    unsigned heldSlots = 0;
+    for (const QString& card : held.split(' ', Qt::SkipEmptyParts))
+        heldSlots |= 1u << dealt.split(' ').indexOf(card);
+    const PayoutSums& sums = *charts.sums;
+    QCOMPARE(ValueHold(sums, deal, choice.hold).totalPayout * ValueHold(sums, deal, heldSlots).draws,
+             ValueHold(sums, deal, heldSlots).totalPayout * ValueHold(sums, deal, choice.hold).draws);
+    const QString line = choice.line
+        ? QString::fromStdString(PatternText(chart.lines[*choice.line], charts.deals->Rules()))
+        : QString();
+    QVERIFY2(line.contains(lineSays, Qt::CaseInsensitive), qPrintable(line));
+    QCOMPARE(choice.line.has_value(), !held.isEmpty());
+}
+
+void StrategyChartTest::patternsKeepTheirKeys()
+{
+    // The charts kept as data name their lines by key.
+    for (const QString game : {"jacks-9-6", "deuces-wild"})
+        for (const HoldPattern& pattern : ChartsOf(game).deals->Patterns())
+            QVERIFY(HoldPattern::FromKey(pattern.Key()) == pattern);
+}
+
+void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::newRow("jacks-9-6") << "jacks-9-6";
+    QTest::newRow("deuces-wild") << "deuces-wild";
+}
+
+void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal()
+{
+    // Every one of the 2,598,960 deals, not one per suit class, read down the chart as a
+    // player would, each hold valued on its own.
+    QFETCH(QString, game);
+    const GameCharts& charts = ChartsOf(game);
+    const DrawCounts& counts = *charts.counts;
+    const PayoutSums& sums = *charts.sums;
+    for (const StrategyChart& chart : charts.charts) {
+        const ChartReader reader(charts.deals->Rules(), chart.lines);
+        const unsigned parts = UsefulThreads();
+        std::vector<std::array<std::int64_t, HandSize + 1>> partSums(parts);
+        RunParts(parts, [&](unsigned part) {
+            DealtHand deal{};
+            std::int64_t index = 0;
+            for (CardCode a = 1; a <= DeckSize; ++a)
+                for (CardCode b = a + 1; b <= DeckSize; ++b)
+                    for (CardCode c = b + 1; c <= DeckSize; ++c)
+                        for (CardCode d = c + 1; d <= DeckSize; ++d)
+                            for (CardCode e = d + 1; e <= DeckSize; ++e) {
+                                if (index++ % parts != part)
+                                    continue;
+                                deal = {a, b, c, d, e};
+                                const ChartChoice choice = reader.Choose(deal, CategoryOf(counts, deal));
+                                const HoldValue kept = ValueHold(sums, deal, choice.hold);
+                                partSums[part][std::size_t(kept.held)] += kept.totalPayout;
+                            }
+        });
+        double played = 0;
+        for (int held = 0; held <= HandSize; ++held) {
+            std::int64_t sum = 0;
+            for (const auto& partSum : partSums)
+                sum += partSum[std::size_t(held)];
+            played += double(sum) / double(Choose(DeckSize - HandSize, HandSize - held))
+                / double(Choose(DeckSize, HandSize));
+        }
+        // The same whole numbers summed in another order: the same double, to the last bit.
+        const double measured = MeasureChart(*charts.deals, chart).chartReturn;
+        QVERIFY2(played == measured, qPrintable(QString("%1 against %2").arg(played, 0, 'g', 17).arg(measured, 0, 'g', 17)));
+    }
+}
+
+QTEST_GUILESS_MAIN(StrategyChartTest)
+#include "tst_StrategyChart.moc"
