@@ -29,9 +29,12 @@ struct HoldFacts {
     bool distinctRanks = true;
     bool suited = true;     // the held natural cards share a suit
     bool suitThrown = false; // and a discarded natural card has it too
+    bool straightThrown = false; // a discarded natural card fits a window with the held ones
     int highCards = 0;
     int windows = 0;        // five-rank windows that hold every natural rank
     int gaps = 0;
+    bool consecutive = false; // the natural ranks follow on, in some window
+    int lowest = 0;         // the lowest natural rank in the window that holds them tightest
     int Cards() const { return naturals + wildsHeld; }
 };
 
@@ -88,9 +91,30 @@ HoldFacts FactsOf(const ChartRules& rules, const DealtHand& deal, unsigned slotM
         if (!fits)
             continue;
         ++facts.windows;
-        if (facts.naturals > 0)
-            fewestGaps = std::min(fewestGaps, top - bottom + 1 - facts.naturals);
+        if (facts.naturals > 0 && top - bottom + 1 - facts.naturals < fewestGaps) {
+            fewestGaps = top - bottom + 1 - facts.naturals;
+            facts.lowest = bottom;
+        }
     }
+    facts.consecutive = facts.naturals >= 2 && fewestGaps == 0;
+    if (facts.windows > 0 && facts.distinctRanks)
+        for (int slot = 0; slot < HandSize && !facts.straightThrown; ++slot) {
+            const CardCode card = deal[std::size_t(slot)];
+            if (((slotMask >> slot) & 1u) || IsWild(card, rules.wild)
+                || (facts.ranks & RankBit(CardRank(card))))
+                continue;
+            const int rank = CardRank(card);
+            for (int low = 1; low <= 10 && !facts.straightThrown; ++low) {
+                const auto inWindow = [&](int r) {
+                    const int value = (r == 1 && low + 4 >= 14) ? 14 : r;
+                    return value >= low && value <= low + 4;
+                };
+                bool fits = inWindow(rank);
+                for (int i = 0; i < facts.naturals && fits; ++i)
+                    fits = inWindow(facts.rank[std::size_t(i)]);
+                facts.straightThrown = fits;
+            }
+        }
     facts.gaps = facts.naturals == 0 ? 0 : std::max(0, fewestGaps - facts.wildsHeld);
     return facts;
 }
@@ -118,7 +142,8 @@ void AddKind(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldPa
         pattern.ranks = (rank & LowFourRanks) ? LowFourRanks : HighFourRanks;
         into.push_back(pattern);
     }
-    if (pattern.cards <= 4) {
+    // A rank of its own where ranks pay differently: the high pairs, the bonus fours.
+    if (pattern.cards <= 4 && (rules.bonusFours || (pattern.cards == 2 && rules.highRanks != 0))) {
         pattern.ranks = rank;
         into.push_back(pattern);
     }
@@ -138,12 +163,15 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
         pattern.suitThrown = HoldPattern::Any;
         pattern.highCards = highs;
         // Suited high cards alone are the high cards' own line.
-        if (facts.wildsHeld > 0 || facts.highCards < cards)
+        if (rules.highRanks != 0 && (facts.wildsHeld > 0 || facts.highCards < cards))
             into.push_back(pattern);
         if (facts.wildsHeld == 0 && cards <= 3) {
             pattern.highCards = HoldPattern::Any;
             pattern.ranks = facts.ranks;
             into.push_back(pattern);
+            pattern.straightThrown = std::int8_t(facts.straightThrown);
+            into.push_back(pattern);
+            pattern.straightThrown = HoldPattern::Any;
             pattern.suitThrown = thrown;
             into.push_back(pattern);
         }
@@ -156,17 +184,37 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
             into.push_back(pattern);
             pattern.outside = HoldPattern::Any;
         }
-        pattern.highCards = highs;
-        into.push_back(pattern);
         pattern.gaps = std::int8_t(facts.gaps);
         into.push_back(pattern);
-        pattern.highCards = HoldPattern::Any;
-        into.push_back(pattern);
         pattern.gaps = HoldPattern::Any;
-        if (facts.highCards >= facts.gaps && rules.highRanks != 0) {
-            pattern.highsCoverGaps = true;
+        if (rules.highRanks != 0) {
+            pattern.highCards = highs;
             into.push_back(pattern);
+            pattern.gaps = std::int8_t(facts.gaps);
+            into.push_back(pattern);
+            pattern.gaps = HoldPattern::Any;
+            pattern.highCards = HoldPattern::Any;
+            if (facts.highCards >= facts.gaps) {
+                pattern.highsCoverGaps = true;
+                into.push_back(pattern);
+                pattern.highsCoverGaps = false;
+            }
         }
+        // With wild cards, low straight flushes have fewer ways to be made: a floor on the
+        // lowest card. Without them, the high cards and gaps tell the draws apart.
+        if (facts.naturals >= 2 && rules.wild != WildCards::None)
+            for (const bool inARow : {false, true}) {
+                if (inARow && !facts.consecutive)
+                    continue;
+                pattern.consecutive = inARow ? 1 : HoldPattern::Any;
+                pattern.lowest = 0;
+                if (inARow)
+                    into.push_back(pattern);
+                for (int floor = 3; floor <= std::min(facts.lowest, 10); ++floor) {
+                    pattern.lowest = std::int8_t(floor);
+                    into.push_back(pattern);
+                }
+            }
     }
     if (facts.suited && cards >= 3) {
         HoldPattern pattern = Base(HoldShape::FlushDraw, facts, rules);
@@ -208,6 +256,9 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
         if (facts.naturals == 1 || !facts.suited) {
             pattern.ranks = facts.ranks;
             into.push_back(pattern);
+            pattern.straightThrown = std::int8_t(facts.straightThrown);
+            into.push_back(pattern);
+            pattern.straightThrown = HoldPattern::Any;
         }
         if (facts.naturals == 1) {
             pattern.suitThrown = thrown;
@@ -232,6 +283,29 @@ bool IsFiveCardHand(const PayTable& payTable, int row)
     }
 }
 
+// The cards of a deal that make its paying hand: all five for a hand of five cards, else
+// the wild cards and the natural cards that share a rank; none when nothing pairs.
+unsigned MadeCards(const ChartRules& rules, const DealtHand& deal, int category)
+{
+    if (IsFiveCardHand(rules.payTable, category))
+        return (1u << HandSize) - 1;
+    std::array<int, 14> perRank{};
+    for (const CardCode card : deal)
+        if (!IsWild(card, rules.wild))
+            ++perRank[std::size_t(CardRank(card))];
+    unsigned made = 0, pairs = 0;
+    for (int slot = 0; slot < HandSize; ++slot) {
+        const CardCode card = deal[std::size_t(slot)];
+        if (IsWild(card, rules.wild)) {
+            made |= 1u << slot;
+        } else if (perRank[std::size_t(CardRank(card))] >= 2) {
+            made |= 1u << slot;
+            pairs |= 1u << slot;
+        }
+    }
+    return pairs == 0 ? 0 : made;
+}
+
 } // namespace
 
 ChartRules::ChartRules(const PayTable& table) : payTable(table), wild(table.wild)
@@ -251,6 +325,17 @@ void AddPatternsOfHold(const ChartRules& rules, const DealtHand& deal, unsigned 
     const HoldFacts facts = FactsOf(rules, deal, slotMask);
     if (facts.wildsHeld < facts.wildsDealt || facts.Cards() == 0)
         return;
+    if (category > 0 && slotMask == MadeCards(rules, deal, category)) {
+        // "Three of a kind or better": the made hand of any row from this one up.
+        HoldPattern pattern = Base(HoldShape::Made, facts, rules);
+        pattern.cards = HoldPattern::Any;
+        pattern.orBetter = true;
+        for (int row = category; row <= rules.payTable.Rows(); ++row)
+            if (!IsFiveCardHand(rules.payTable, row)) {
+                pattern.row = std::int8_t(row);
+                into.push_back(pattern);
+            }
+    }
     if (facts.Cards() == HandSize) {
         if (!IsFiveCardHand(rules.payTable, category))
             return;
@@ -315,6 +400,9 @@ std::uint64_t HoldPattern::Key() const
     put(std::uint64_t(outside + 1), 2);
     put(std::uint64_t(suited + 1), 2);
     put(std::uint64_t(suitThrown + 1), 2);
+    put(std::uint64_t(consecutive + 1), 2);
+    put(std::uint64_t(straightThrown + 1), 2);
+    put(std::uint64_t(lowest), 4);
     return key;
 }
 
@@ -338,6 +426,9 @@ HoldPattern HoldPattern::FromKey(std::uint64_t key)
     pattern.outside = std::int8_t(int(take(2)) - 1);
     pattern.suited = std::int8_t(int(take(2)) - 1);
     pattern.suitThrown = std::int8_t(int(take(2)) - 1);
+    pattern.consecutive = std::int8_t(int(take(2)) - 1);
+    pattern.straightThrown = std::int8_t(int(take(2)) - 1);
+    pattern.lowest = std::int8_t(take(4));
     return pattern;
 }
 
@@ -431,6 +522,15 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
                            : TRANSLATABLE("ChartLines", "%1 to a royal flush with %2 high cards");
         return TRANSLATABLE("ChartLines", "%1 to a royal flush");
     case StraightFlushDraw:
+        if (p.consecutive == 1 || p.lowest != 0) {
+            numbers = {std::to_string(p.cards)};
+            if (p.lowest != 0)
+                numbers.push_back(p.lowest == 10 ? "10" : std::to_string(p.lowest));
+            if (p.consecutive == 1)
+                return p.lowest != 0 ? TRANSLATABLE("ChartLines", "%1 to a straight flush, the cards in a row from %2 up")
+                                     : TRANSLATABLE("ChartLines", "%1 to a straight flush, the cards in a row");
+            return TRANSLATABLE("ChartLines", "%1 to a straight flush from %2 up");
+        }
         if (p.outside == 1)
             return TRANSLATABLE("ChartLines", "%1 to an outside straight flush");
         if (p.outside == 0)
@@ -516,6 +616,14 @@ PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
     case HoldShape::TwoPair:
         words.phrase = TRANSLATABLE("ChartLines", "Two pair");
         break;
+    case HoldShape::Made:
+        if (p.row == rules.payTable.Rows()) {
+            words.phrase = TRANSLATABLE("ChartLines", "Any paying hand");
+        } else {
+            words.numbers.push_back("row:" + std::to_string(p.row));
+            words.phrase = TRANSLATABLE("ChartLines", "%1 or better");
+        }
+        break;
     case HoldShape::HighCards:
         words.phrase = HighCardsPhrase(p, words.numbers);
         break;
@@ -528,6 +636,10 @@ PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
         words.phrase = DrawPhrase(p, words.numbers);
         break;
     }
+    if (p.straightThrown == 1)
+        words.qualifier = TRANSLATABLE("ChartLines", ", a card for the straight thrown");
+    else if (p.straightThrown == 0)
+        words.qualifier = TRANSLATABLE("ChartLines", ", no card for the straight thrown");
     return words;
 }
 
@@ -575,6 +687,7 @@ std::string PatternText(const HoldPattern& pattern, const ChartRules& rules)
             text.push_back(c);
         }
     }
+    text.append(words.qualifier);
     return text;
 }
 

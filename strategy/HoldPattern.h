@@ -24,6 +24,8 @@ enum class HoldShape : std::uint8_t {
     StraightDraw,
     HighCards,      // cards whose pair pays, and no others
     WildOnly,       // the wild cards alone
+    Made,           // the cards that make the deal's paying hand: all five, or those that
+                    // pair up with the wild cards, by the pay row they make
 };
 
 // Ranks as a set: bit 0 the ace .. bit 12 the king.
@@ -45,6 +47,11 @@ struct HoldPattern {
     std::int8_t outside = Any;    // straight draws: 1 completed at either end, 0 inside
     std::int8_t suited = Any;     // high cards: 1 of one suit, 0 not
     std::int8_t suitThrown = Any; // a discarded card has the held cards' suit: 1 yes, 0 no
+    std::int8_t straightThrown = Any; // a discarded card would have fitted the held cards'
+                                      // straight: 1 yes, 0 no
+    std::int8_t consecutive = Any; // straight flush draws: the natural cards follow on, 1 yes
+    std::int8_t lowest = 0;       // straight flush draws: the lowest natural card at least this
+                                  // rank (3 .. 10), 0 any
 
     // One number per pattern, for maps and for data kept on disk.
     std::uint64_t Key() const;
@@ -76,6 +83,7 @@ bool HoldFits(const ChartRules& rules, const DealtHand& deal, unsigned slotMask,
 struct PatternWords {
     std::string_view group;   // "Two deuces", or empty in a game without wild cards
     std::string_view phrase;  // with %1, %2 for the numbers and ranks below
+    std::string_view qualifier; // said after the phrase, or empty
     std::vector<std::string> numbers; // each a number, or a rank set written "ranks:<bits>"
 };
 PatternWords WordsOf(const HoldPattern& pattern, const ChartRules& rules);

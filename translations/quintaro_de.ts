@@ -268,6 +268,30 @@
         <source>The deuces alone</source>
         <translation>Die Zweier allein</translation>
     </message>
+    <message>
+        <source>%1 to a straight flush, the cards in a row from %2 up</source>
+        <translation>%1 zum Straight Flush, die Karten in Folge ab %2</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush, the cards in a row</source>
+        <translation>%1 zum Straight Flush, die Karten in Folge</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush from %2 up</source>
+        <translation>%1 zum Straight Flush ab %2</translation>
+    </message>
+    <message>
+        <source>Any paying hand</source>
+        <translation>Jede Gewinnhand</translation>
+    </message>
+    <message>
+        <source>, a card for the straight thrown</source>
+        <translation>, eine Karte für die Straße abgeworfen</translation>
+    </message>
+    <message>
+        <source>, no card for the straight thrown</source>
+        <translation>, keine Karte für die Straße abgeworfen</translation>
+    </message>
 </context>
 <context>
     <name>GameMenus</name>

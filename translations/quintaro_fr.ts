@@ -268,6 +268,30 @@
         <source>The deuces alone</source>
         <translation>Les deux seuls</translation>
     </message>
+    <message>
+        <source>%1 to a straight flush, the cards in a row from %2 up</source>
+        <translation>%1 pour une quinte flush, les cartes qui se suivent à partir du %2</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush, the cards in a row</source>
+        <translation>%1 pour une quinte flush, les cartes qui se suivent</translation>
+    </message>
+    <message>
+        <source>%1 to a straight flush from %2 up</source>
+        <translation>%1 pour une quinte flush à partir du %2</translation>
+    </message>
+    <message>
+        <source>Any paying hand</source>
+        <translation>Toute main gagnante</translation>
+    </message>
+    <message>
+        <source>, a card for the straight thrown</source>
+        <translation>, une carte pour la quinte jetée</translation>
+    </message>
+    <message>
+        <source>, no card for the straight thrown</source>
+        <translation>, aucune carte pour la quinte jetée</translation>
+    </message>
 </context>
 <context>
     <name>GameMenus</name>

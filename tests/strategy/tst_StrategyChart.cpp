@@ -5,6 +5,7 @@
 
 #include "game/GameVariant.h"
 #include "strategy/Binomial.h"
+#include "strategy/KeptCharts.h"
 #include "strategy/CardIndex.h"
 #include "strategy/Parallel.h"
 #include "strategy/PayTableReturn.h"
@@ -61,6 +62,8 @@ private slots:
     void publishedDealsAreHeldAsTheChartsSay_data();
     void publishedDealsAreHeldAsTheChartsSay();
     void patternsKeepTheirKeys();
+    void keptChartsMatchTheGenerator_data();
+    void keptChartsMatchTheGenerator();
     void aPlainChartPlayerAgreesOnEveryDeal_data();
     void aPlainChartPlayerAgreesOnEveryDeal();
 };
@@ -71,10 +74,12 @@ void StrategyChartTest::figuresAddUp_data()
     QTest::addColumn<double>("beginnerAtLeast");
     QTest::addColumn<double>("intermediateAtLeast");
     QTest::addColumn<double>("expertAtLeast");
-    // Floors a change must not fall below: the charts' returns when they were first made.
-    QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.9943 << 0.995421 << 0.995421;
-    QTest::newRow("deuces-wild") << "deuces-wild" << 0.989 << 1.0062 << 1.0062;
-    QTest::newRow("joker-poker") << "joker-poker" << 0.991 << 1.005 << 1.0057;
+    // Floors a change must not fall below. 9/6 Jacks or Better: the best hand-made chart of
+    // 15 lines (0.99460) and the best generated one of 30 (0.995421) we know of; Deuces
+    // Wild: the simple strategy card of about 30 lines (1.0071).
+    QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.99460 << 0.995421 << 0.995421;
+    QTest::newRow("deuces-wild") << "deuces-wild" << 0.994 << 1.0068 << 1.0071;
+    QTest::newRow("joker-poker") << "joker-poker" << 0.998 << 1.0055 << 1.0059;
 }
 
 void StrategyChartTest::figuresAddUp()
@@ -183,6 +188,38 @@ void StrategyChartTest::patternsKeepTheirKeys()
     for (const QString game : {"jacks-9-6", "deuces-wild"})
         for (const HoldPattern& pattern : ChartsOf(game).deals->Patterns())
             QVERIFY(HoldPattern::FromKey(pattern.Key()) == pattern);
+}
+
+void StrategyChartTest::keptChartsMatchTheGenerator_data()
+{
+    QTest::addColumn<QString>("game");
+    for (const GameVariant& game : GameVariants())
+        QTest::newRow(game.id.data()) << QString::fromUtf8(game.id.data(), qsizetype(game.id.size()));
+}
+
+void StrategyChartTest::keptChartsMatchTheGenerator()
+{
+    // The charts the window and the hint read are those the generator makes now. After a
+    // change to the generator, QNTARO_WRITE_CHARTS=1 writes them anew.
+    QFETCH(QString, game);
+    const GameCharts& charts = ChartsOf(game);
+    KeptCharts kept;
+    for (std::size_t t = 0; t < kept.size(); ++t)
+        kept[t] = {charts.charts[t], MeasureChart(*charts.deals, charts.charts[t])};
+    const QByteArray fresh = QByteArray::fromStdString(WriteKeptCharts(kept));
+    QFile file(QStringLiteral(QNTARO_CHARTS_DIR "/") + game + ".txt");
+    if (qEnvironmentVariableIsSet("QNTARO_WRITE_CHARTS")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fresh);
+        return;
+    }
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray stored = file.readAll();
+    QCOMPARE(stored, fresh);
+    const auto read = ReadKeptCharts(stored.toStdString());
+    QVERIFY(read);
+    QCOMPARE((*read)[2].chart.lines.size(), charts.charts[2].lines.size());
+    QVERIFY((*read)[2].chart.lines == charts.charts[2].lines);
 }
 
 void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal_data()
