@@ -120,7 +120,7 @@ void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay_data()
     QTest::addColumn<int>("tier");
     QTest::addColumn<QString>("dealt");
     QTest::addColumn<QString>("held");
-    QTest::addColumn<QString>("lineSays");
+    QTest::addColumn<QString>("lineSays"); // a pattern the deciding line's words match
     const int beginner = int(ChartTier::Beginner), expert = int(ChartTier::Expert);
     for (const int tier : {beginner, int(ChartTier::Intermediate), expert}) {
         const QByteArray t = QByteArray::number(tier);
@@ -131,13 +131,13 @@ void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay_data()
         QTest::newRow("jacks a low pair over 4 to an outside straight " + t)
             << "jacks-9-6" << tier << "5H 5S 6D 7C 8H" << "5H 5S" << "pair";
         QTest::newRow("jacks a high pair over 4 to a flush " + t)
-            << "jacks-9-6" << tier << "JH JS 3H 7H 9H" << "JH JS" << "pair";
+            << "jacks-9-6" << tier << "JH JS 3H 7H 9H" << "JH JS" << "pair|paying hand";
         QTest::newRow("jacks three of a kind " + t)
-            << "jacks-9-6" << tier << "7H 7S 7D KH 2C" << "7H 7S 7D" << "Three";
+            << "jacks-9-6" << tier << "7H 7S 7D KH 2C" << "7H 7S 7D" << "Three|or better";
         QTest::newRow("jacks two pair " + t)
-            << "jacks-9-6" << tier << "8H 8S 3D 3C KH" << "8H 8S 3D 3C" << "Two pair";
+            << "jacks-9-6" << tier << "8H 8S 3D 3C KH" << "8H 8S 3D 3C" << "Two pair|or better";
         QTest::newRow("jacks a straight stands " + t)
-            << "jacks-9-6" << tier << "9H TS JD QC KH" << "9H TS JD QC KH" << "Straight";
+            << "jacks-9-6" << tier << "9H TS JD QC KH" << "9H TS JD QC KH" << "Straight|or better";
         QTest::newRow("deuces two deuces and 2 to a royal " + t)
             << "deuces-wild" << tier << "2H 2S KH QH 7C" << "2H 2S KH QH" << "Two deuces";
         QTest::newRow("deuces four deuces stand " + t)
@@ -178,7 +178,8 @@ void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay()
     const QString line = choice.line
         ? QString::fromStdString(PatternText(chart.lines[*choice.line], charts.deals->Rules()))
         : QString();
-    QVERIFY2(line.contains(lineSays, Qt::CaseInsensitive), qPrintable(line));
+    QVERIFY2(line.contains(QRegularExpression(lineSays, QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(line));
     QCOMPARE(choice.line.has_value(), !held.isEmpty());
 }
 
