@@ -7,6 +7,7 @@
 #include "OneBasedArray.h"
 
 #include <cstdint>
+#include <string>
 
 // How the player closed a box: None when it was shut without an answer.
 enum class BoxAnswer { Yes, No, None };
@@ -30,6 +31,12 @@ struct GameBox {
     double bestWorth = 0;
     OneBasedArray<CardCode, HandSize> bestCards{};
     int bestCardCount = 0;
+    // HoldGivesAway, where the game has a strategy chart: the chart's line the player's hold
+    // falls under and the line that decides the deal, in the player's words (empty: no
+    // line; the chart discards everything).
+    bool chartNamed = false;
+    std::string heldLine = {};
+    std::string chartLine = {};
 
     // Yes or No; a message has only OK.
     bool IsQuestion() const

@@ -7,6 +7,33 @@
 
 namespace {
 
+// "Your hold: High pair. The chart: 4 to a royal flush comes first."
+QString ChartSentence(const GameBox& box)
+{
+    const QString held = QString::fromStdString(box.heldLine);
+    const QString chart = QString::fromStdString(box.chartLine);
+    const QString yours = held.isEmpty()
+        ? QCoreApplication::translate("GameTexts", "Your hold fits no line of the chart.")
+        : QCoreApplication::translate("GameTexts", "Your hold: %1.").arg(held);
+    if (chart.isEmpty())
+        return yours + u' ' + QCoreApplication::translate("GameTexts", "The chart: discard everything.");
+    if (chart == held)
+        return yours + u' '
+            + QCoreApplication::translate("GameTexts", "The chart says the same; perfect play departs from it here.");
+    return yours + u' ' + QCoreApplication::translate("GameTexts", "The chart: %1 comes first.").arg(chart);
+}
+
+// The question's text with the chart's sentence before its last paragraph, the question.
+QString WithChartSentence(const QString& text, const GameBox& box)
+{
+    if (!box.chartNamed)
+        return text;
+    const qsizetype question = text.lastIndexOf(QStringLiteral("\r\r"));
+    if (question < 0)
+        return text + u'\r' + ChartSentence(box);
+    return text.left(question) + u'\r' + ChartSentence(box) + text.mid(question);
+}
+
 QString TrainerQuestionText(const GameBox& box)
 {
     const QString held = CentsMoneyText(box.heldWorth);
@@ -48,7 +75,7 @@ QString BoxText(const GameBox& box)
                                            "Current Payout: %1\r\rWould you like to double it?")
             .arg(MoneyText(box.amount));
     case GameBox::Kind::Lost: return QCoreApplication::translate("GameTexts", "Sorry... You Lost!");
-    case GameBox::Kind::HoldGivesAway: return TrainerQuestionText(box);
+    case GameBox::Kind::HoldGivesAway: return WithChartSentence(TrainerQuestionText(box), box);
     }
     return {};
 }

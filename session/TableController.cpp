@@ -1,6 +1,7 @@
 #include "TableController.h"
 
 #include "BestHoldHint.h"
+#include "GameCharts.h"
 #include "OfferedStakes.h"
 #include "PlayerMoney.h"
 #include "TrainerQuestion.h"
@@ -108,10 +109,12 @@ void TableController::DealOrDraw()
         if (now.cash <= 0)
             emit MoneyRanOut(); // the deal asks whether to start again
     }
-    const std::optional<GameBox> question =
+    std::optional<GameBox> question =
         TrainerOn() ? QuestionBeforeDraw(Analysis().SumsAt(now.bet), game_) : std::nullopt;
-    if (question)
+    if (question) {
+        NameChartLines(*question);
         game_.QuestionTheDraw(*question); // Yes draws, No goes back to the hold
+    }
     else
         game_.DealOrDraw();
     emit CommandsChanged();
@@ -136,8 +139,40 @@ void TableController::ShowBestHold()
     if (BoxOpen())
         return;
     // Waits for the analysis tables if they are not built yet.
-    if (const auto best = PutBestHoldOnTable(Analysis().SumsAt(game_.State().bet), game_))
-        emit HintGiven(best->held, best->ExpectedPayout());
+    const Strategy::PayoutSums& sums = Analysis().SumsAt(game_.State().bet);
+    if (const auto best = PutBestHoldOnTable(sums, game_))
+        emit HintGiven(best->held, best->ExpectedPayout(), ChartNote(sums, *best));
+}
+
+void TableController::NameChartLines(GameBox& question) const
+{
+    unsigned held = 0;
+    for (int slot = 1; slot <= HandSize; ++slot)
+        if (game_.State().held[slot])
+            held |= 1u << (slot - 1);
+    const auto reading = GameCharts::Read(*variant_, Strategy::ChartTier::Expert,
+                                          Strategy::DealtHandOf(game_), held);
+    if (!reading)
+        return;
+    question.chartNamed = true;
+    question.heldLine = reading->heldLine.toStdString();
+    question.chartLine = reading->chartLine.toStdString();
+}
+
+QString TableController::ChartNote(const Strategy::PayoutSums& sums,
+                                   const Strategy::HoldValue& best) const
+{
+    const Strategy::DealtHand deal = Strategy::DealtHandOf(game_);
+    const auto reading = GameCharts::Read(*variant_, Strategy::ChartTier::Expert, deal, best.slotMask);
+    if (!reading)
+        return {};
+    const QString line = reading->chartLine.isEmpty()
+        ? QCoreApplication::translate("GameTexts", "discard everything")
+        : reading->chartLine;
+    if (Strategy::IsWorthLess(Strategy::ValueHold(sums, deal, reading->chartHold), best))
+        return QCoreApplication::translate("GameTexts", "perfect play departs from the chart (%1)")
+            .arg(line);
+    return QCoreApplication::translate("GameTexts", "chart: %1").arg(line);
 }
 
 void TableController::NewGame()

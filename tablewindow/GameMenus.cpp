@@ -131,6 +131,8 @@ GameMenus::GameMenus(QWidget* owner) : QObject(owner)
     sound->setCheckable(true);
     statistics = AddCommand(optionMenu, "Statistics1", tr("&Statistics..."),
                             tr("This session's and all your play's figures"));
+    strategy = AddCommand(optionMenu, "Strategy1", tr("Str&ategy..."),
+                          tr("The strategy charts of the game dealt"));
     AddSeparator(optionMenu, "Separatore1");
     exitGame = AddCommand(optionMenu, "Exit1", tr("E&xit"),
                           TranslatedProgramText(ProgramTitles::ExitHint));

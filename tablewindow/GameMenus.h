@@ -42,6 +42,7 @@ public:
     QAction* trainer = nullptr; // checkable
     QAction* sound = nullptr;   // checkable
     QAction* statistics = nullptr;
+    QAction* strategy = nullptr;
     QAction* exitGame = nullptr;
     ColumnMenuAction* deckColumns = nullptr;
 

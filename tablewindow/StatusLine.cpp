@@ -14,6 +14,13 @@ void StatusLine::SetText(const QString& text)
         label_->setText(text);
 }
 
+void StatusLine::SetText(const QString& text, const QString& more)
+{
+    const QString both = more.isEmpty() ? text : text + QStringLiteral(" \u2013 ") + more;
+    const int room = label_->contentsRect().width();
+    SetText(label_->fontMetrics().horizontalAdvance(both) <= room ? both : text);
+}
+
 void StatusLine::ShowNotice(const StatisticsNotice& notice)
 {
     if (!noticeShown_)

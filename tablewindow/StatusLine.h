@@ -17,6 +17,8 @@ public:
     explicit StatusLine(QLabel* label);
 
     void SetText(const QString& text);
+    // `text`, and after it `more` where the line has room for both.
+    void SetText(const QString& text, const QString& more);
     // A notice too long for the line is shortened where it allows, and its whole text is
     // the line's tooltip.
     void ShowNotice(const StatisticsNotice& notice);

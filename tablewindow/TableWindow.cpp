@@ -5,6 +5,7 @@
 #include "PayRowBand.h"
 #include "PictureLabel.h"
 #include "StatisticsOpener.h"
+#include "StrategyOpener.h"
 #include "StatusLine.h"
 #include "TableAccessibility.h"
 #include "TableKeys.h"
@@ -89,9 +90,9 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
     controller_ = new TableController(
         *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
     new TableKeys(this, *controller_, menuButton_, stakeButton_, [this] { ShowHelpContents(); });
-    statistics_ = new StatisticsOpener(*controller_, this, [this](const QString& whyNot) {
-        statusLine_->ShowNotice({whyNot, {}});
-    });
+    const auto sayWhyNot = [this](const QString& whyNot) { statusLine_->ShowNotice({whyNot, {}}); };
+    statistics_ = new StatisticsOpener(*controller_, this, sayWhyNot);
+    strategy_ = new StrategyOpener(*controller_, this, sayWhyNot);
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
     new TableAccessibility(this, *controller_);
@@ -198,9 +199,10 @@ void TableWindow::ConnectController()
     connect(game, &TableController::GameChanged, this, &TableWindow::ShowGame);
     connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
     connect(game, &TableController::CommandsChanged, this, &TableWindow::ShowCommandsOpen);
-    connect(game, &TableController::HintGiven, this, [this](int cardsKept, double perDollar) {
-        statusLine_->SetText(HintText(cardsKept, perDollar));
-    });
+    connect(game, &TableController::HintGiven, this,
+            [this](int cardsKept, double perDollar, const QString& chartNote) {
+                statusLine_->SetText(HintText(cardsKept, perDollar), chartNote);
+            });
 }
 
 void TableWindow::ShowGame(const GameVariant& game)
@@ -258,6 +260,7 @@ GameMenus& TableWindow::Menus()
     connect(menus_->sound, &QAction::toggled, game, &TableController::SetSound);
     connect(game, &TableController::SoundChanged, menus_->sound, &QAction::setChecked);
     connect(menus_->statistics, &QAction::triggered, statistics_, &StatisticsOpener::Show);
+    connect(menus_->strategy, &QAction::triggered, strategy_, &StrategyOpener::Show);
     return *menus_;
 }
 

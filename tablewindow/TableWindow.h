@@ -19,6 +19,7 @@ class QLabel;
 class CardView;
 class PayRowBand;
 class StatisticsOpener;
+class StrategyOpener;
 class StatisticsWindow;
 class StatusLine;
 class TableController;
@@ -105,6 +106,7 @@ private:
     ControlCursors* cursors_ = nullptr;
     TitleBar* titleBarBehaviour_ = nullptr;
     StatisticsOpener* statistics_ = nullptr;
+    StrategyOpener* strategy_ = nullptr;
     GameMenus* menus_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     HelpViewer* help_ = nullptr;

@@ -292,6 +292,90 @@
         <source>, no card for the straight thrown</source>
         <translation>, keine Karte für die Straße abgeworfen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a wild-card group and its line</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRanks</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>Siebener</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>Achter</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>Neuner</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>2s-4s</source>
+        <translation>Zweier bis Vierer</translation>
+    </message>
+    <message>
+        <source>5s-Ks</source>
+        <translation>Fünfer bis Könige</translation>
+    </message>
 </context>
 <context>
     <name>GameMenus</name>
@@ -443,6 +527,14 @@
         <source>S&amp;ound</source>
         <translation>T&amp;on</translation>
     </message>
+    <message>
+        <source>The strategy charts of the game dealt</source>
+        <translation>Die Strategietabellen des gegebenen Spiels</translation>
+    </message>
+    <message>
+        <source>Str&amp;ategy...</source>
+        <translation>St&amp;rategie...</translation>
+    </message>
 </context>
 <context>
     <name>GameNames</name>
@@ -567,6 +659,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>„%1“ ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Your hold fits no line of the chart.</source>
+        <translation>Ihre Auswahl passt zu keiner Zeile der Tabelle.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1.</source>
+        <translation>Ihre Auswahl: %1.</translation>
+    </message>
+    <message>
+        <source>The chart: discard everything.</source>
+        <translation>Die Tabelle: alles abwerfen.</translation>
+    </message>
+    <message>
+        <source>The chart says the same; perfect play departs from it here.</source>
+        <translation>Die Tabelle sagt dasselbe; das beste Spiel weicht hier von ihr ab.</translation>
+    </message>
+    <message>
+        <source>The chart: %1 comes first.</source>
+        <translation>Die Tabelle: %1 geht vor.</translation>
+    </message>
+    <message>
+        <source>discard everything</source>
+        <translation>alles abwerfen</translation>
+    </message>
+    <message>
+        <source>perfect play departs from the chart (%1)</source>
+        <translation>das beste Spiel weicht von der Tabelle ab (%1)</translation>
+    </message>
+    <message>
+        <source>chart: %1</source>
+        <translation>Tabelle: %1</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1174,64 @@ Gesucht wurde in:
     </message>
 </context>
 <context>
+    <name>StrategyChartModel</name>
+    <message>
+        <source>Anything else: discard everything</source>
+        <translation>Alles andere: alles abwerfen</translation>
+    </message>
+    <message>
+        <source>%1: decides %2 of the deals, keeps a hold worth %3 per unit, gives away %4 per hand</source>
+        <translation>%1: entscheidet %2 der Blätter, hält eine Auswahl im Wert von %3 je Einsatz, verschenkt %4 je Hand</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Decides</source>
+        <translation>Entscheidet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Gives away</source>
+        <translation>Verschenkt</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyWindow</name>
+    <message>
+        <source>Read the chart from the top: hold the cards of the first line your five cards fit and draw the rest; where no line fits, draw five new cards. Where two holds fit one line, keep the lower cards.</source>
+        <translation>Lesen Sie die Tabelle von oben: Halten Sie die Karten der ersten Zeile, zu der Ihre fünf Karten passen, und tauschen Sie den Rest; passt keine Zeile, tauschen Sie alle fünf. Passen zwei Auswahlen zu einer Zeile, halten Sie die niedrigeren Karten.</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Einsteiger</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>Strategy - %1</source>
+        <translation>Strategie - %1</translation>
+    </message>
+    <message>
+        <source>This game has no chart.</source>
+        <translation>Dieses Spiel hat keine Tabelle.</translation>
+    </message>
+    <message>
+        <source>This chart returns %1 %; perfect play returns %2 %.</source>
+        <translation>Diese Tabelle zahlt %1 % aus; das beste Spiel %2 %.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessibility</name>
     <message>
         <source>held</source>
@@ -1129,6 +1311,10 @@ Gesucht wurde in:
     <message>
         <source>The statistics module is not this game&apos;s.</source>
         <translation>Das Statistikmodul gehört nicht zu diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>The charts module is not this game&apos;s.</source>
+        <translation>Das Tabellenmodul gehört nicht zu diesem Spiel.</translation>
     </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Pair of %1</source>
-        <translation>Paire de %1</translation>
+        <translation>Paire (%1)</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -292,6 +292,90 @@
         <source>, no card for the straight thrown</source>
         <translation>, aucune carte pour la quinte jetée</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a wild-card group and its line</comment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartRanks</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>aces</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>valets</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>dames</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>rois</translation>
+    </message>
+    <message>
+        <source>2s-4s</source>
+        <translation>2 à 4</translation>
+    </message>
+    <message>
+        <source>5s-Ks</source>
+        <translation>5 aux rois</translation>
+    </message>
 </context>
 <context>
     <name>GameMenus</name>
@@ -443,6 +527,14 @@
         <source>S&amp;ound</source>
         <translation>S&amp;on</translation>
     </message>
+    <message>
+        <source>The strategy charts of the game dealt</source>
+        <translation>Les tableaux de stratégie du jeu donné</translation>
+    </message>
+    <message>
+        <source>Str&amp;ategy...</source>
+        <translation>Stratég&amp;ie...</translation>
+    </message>
 </context>
 <context>
     <name>GameNames</name>
@@ -567,6 +659,38 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
+    </message>
+    <message>
+        <source>Your hold fits no line of the chart.</source>
+        <translation>Vos cartes gardées ne correspondent à aucune ligne du tableau.</translation>
+    </message>
+    <message>
+        <source>Your hold: %1.</source>
+        <translation>Vos cartes gardées : %1.</translation>
+    </message>
+    <message>
+        <source>The chart: discard everything.</source>
+        <translation>Le tableau : tout jeter.</translation>
+    </message>
+    <message>
+        <source>The chart says the same; perfect play departs from it here.</source>
+        <translation>Le tableau dit de même ; le jeu parfait s&apos;en écarte ici.</translation>
+    </message>
+    <message>
+        <source>The chart: %1 comes first.</source>
+        <translation>Le tableau : %1 passe avant.</translation>
+    </message>
+    <message>
+        <source>discard everything</source>
+        <translation>tout jeter</translation>
+    </message>
+    <message>
+        <source>perfect play departs from the chart (%1)</source>
+        <translation>le jeu parfait s&apos;écarte du tableau (%1)</translation>
+    </message>
+    <message>
+        <source>chart: %1</source>
+        <translation>tableau : %1</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1174,64 @@ Il a été cherché dans&#xa0;:
     </message>
 </context>
 <context>
+    <name>StrategyChartModel</name>
+    <message>
+        <source>Anything else: discard everything</source>
+        <translation>Tout le reste : tout jeter</translation>
+    </message>
+    <message>
+        <source>%1: decides %2 of the deals, keeps a hold worth %3 per unit, gives away %4 per hand</source>
+        <translation>%1 : décide %2 des donnes, garde des cartes valant %3 par unité, cède %4 par main</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Decides</source>
+        <translation>Décide</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Gives away</source>
+        <translation>Cède</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyWindow</name>
+    <message>
+        <source>Read the chart from the top: hold the cards of the first line your five cards fit and draw the rest; where no line fits, draw five new cards. Where two holds fit one line, keep the lower cards.</source>
+        <translation>Lisez le tableau depuis le haut : gardez les cartes de la première ligne à laquelle vos cinq cartes correspondent et tirez le reste ; si aucune ligne ne correspond, tirez cinq nouvelles cartes. Si deux choix correspondent à une ligne, gardez les cartes les plus basses.</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>&amp;Intermediate</source>
+        <translation>&amp;Intermédiaire</translation>
+    </message>
+    <message>
+        <source>&amp;Expert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>Strategy - %1</source>
+        <translation>Stratégie - %1</translation>
+    </message>
+    <message>
+        <source>This game has no chart.</source>
+        <translation>Ce jeu n&apos;a pas de tableau.</translation>
+    </message>
+    <message>
+        <source>This chart returns %1 %; perfect play returns %2 %.</source>
+        <translation>Ce tableau rapporte %1 % ; le jeu parfait %2 %.</translation>
+    </message>
+</context>
+<context>
     <name>TableAccessibility</name>
     <message>
         <source>held</source>
@@ -1129,6 +1311,10 @@ Il a été cherché dans&#xa0;:
     <message>
         <source>The statistics module is not this game&apos;s.</source>
         <translation>Le module des statistiques n&apos;est pas celui de ce jeu.</translation>
+    </message>
+    <message>
+        <source>The charts module is not this game&apos;s.</source>
+        <translation>Le module des tableaux n&apos;est pas celui de ce jeu.</translation>
     </message>
 </context>
 </TS>

@@ -305,8 +305,13 @@ void KeysAndNamesTest::trainerQuestionsAHoldWorthLess()
     table.boxes.texts.clear();
     table.Key(Qt::Key_Space);
     QTRY_VERIFY(!game.BoxOpen()); // the box answered, and any double-up offer after it
-    const bool asked = !table.boxes.texts.isEmpty()
-        && table.boxes.texts.first() == QString(question).replace('\r', '\n');
+    // The question, and before its last paragraph the chart's lines for the hold and the deal.
+    const QString shown = table.boxes.texts.isEmpty() ? QString() : table.boxes.texts.first();
+    const QString asking = QString(question).replace('\r', '\n');
+    const qsizetype lastParagraph = asking.lastIndexOf(QStringLiteral("\n\n"));
+    const bool asked = shown.startsWith(asking.left(lastParagraph) + u'\n')
+        && shown.endsWith(asking.mid(lastParagraph))
+        && (shown.contains(QStringLiteral("Your hold: ")) || shown.contains(QStringLiteral("fits no line")));
     QCOMPARE(asked, trainer);
     QCOMPARE(game.State().inDraw, trainer && answer == QMessageBox::No);
 }

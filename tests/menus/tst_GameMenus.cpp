@@ -53,7 +53,7 @@ void GameMenusTest::optionMenuItemByItem()
     QCOMPARE(Entries(menus.optionMenu),
              (QStringList{"New1:&New", "Separatore3:-", "Open1:&Restore Game... ",
                           "SaveGame1:&Backup Game", "Separatore2:-", "DeckPicture1:&Deck Picture",
-                          "Game1:&Game", "Bet2:&Help", "Trainer1:&Trainer", "Sound1:S&ound", "Statistics1:&Statistics...", "Separatore1:-", "Exit1:E&xit"}));
+                          "Game1:&Game", "Bet2:&Help", "Trainer1:&Trainer", "Sound1:S&ound", "Statistics1:&Statistics...", "Strategy1:Str&ategy...", "Separatore1:-", "Exit1:E&xit"}));
     QVERIFY(menus.trainer->isCheckable());
     QVERIFY(!menus.trainer->isChecked()); // off at first
     QVERIFY(menus.sound->isCheckable());

@@ -132,6 +132,10 @@ void TableControllerTest::theHintPutsTheBestHoldOnTheTable()
     for (const bool kept : controller.Game().State().held)
         held += kept;
     QCOMPARE(hints.front().front().toInt(), held);
+    // The Expert chart's line beside it, or where perfect play parts from the chart.
+    const QString chartNote = hints.front().at(2).toString();
+    QVERIFY2(chartNote.startsWith("chart: ") || chartNote.startsWith("perfect play departs"),
+             qPrintable(chartNote));
     const Strategy::HoldVerdict verdict =
         Strategy::JudgeHold(controller.Analysis().Sums(), controller.Game());
     QVERIFY(!verdict.GivesAway());

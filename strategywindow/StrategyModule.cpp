@@ -1,0 +1,8 @@
+#include "StrategyModule.h"
+
+#include "StrategyWindow.h"
+
+QWidget* StrategyModule::MakeStrategyWindow(TableController& controller, QWidget* table)
+{
+    return new StrategyWindow(controller, table);
+}
