@@ -1,5 +1,7 @@
-// `qntaro-sim analyze --game ID` for every game, as a whole process from its start to its
-// exit, as a player or a script runs it: each must finish in under 250 milliseconds.
+// `qntaro-sim analyze --game ID` and `qntaro-sim strategy --game ID` for every game, as whole
+// processes from their start to their exit, as a player or a script runs them: each
+// analysis must finish in under 250 milliseconds, each game's three strategy charts in
+// under 5 seconds.
 #include "EveryGame.h"
 #include "game/GameVariant.h"
 
@@ -48,6 +50,20 @@ void AnalyzeProcess(benchmark::State& state)
         }
 }
 
+void StrategyProcess(benchmark::State& state)
+{
+    const GameVariant& game = GameVariants()[std::size_t(state.range(0))];
+    const std::string id(game.id);
+    state.SetLabel(id);
+    for (auto _ : state)
+        if (!RunToTheEnd(QNTARO_SIM_PATH, {"strategy", "--game", id.c_str()})) {
+            state.SkipWithError("qntaro-sim strategy failed");
+            break;
+        }
+}
+
 } // namespace
 
 BENCHMARK(AnalyzeProcess)->Apply(EveryGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StrategyProcess)->Apply(EveryGame)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Iterations(1);

@@ -211,6 +211,7 @@ public:
     // Takes lines out until `lines` are left, and improves what is left.
     void ShortenTo(std::size_t lines)
     {
+        DropLinesThatDecideNothing();
         for (;;) {
             const std::vector<double> losses = RemovalLosses();
             const std::size_t least = LeastLoss(losses);
@@ -307,6 +308,18 @@ private:
         return losses;
     }
 
+    // Takes out at once every line no deal reaches: that changes no deal's hold.
+    void DropLinesThatDecideNothing()
+    {
+        std::vector<bool> decides(order_.size());
+        for (const std::int32_t line : first_)
+            if (line >= 0)
+                decides[std::size_t(position_[std::size_t(line)])] = true;
+        for (std::size_t at = order_.size(); at-- > 0;)
+            if (!decides[at])
+                Remove(at);
+    }
+
     // Enough rounds of improvement to settle; each takes most of the gain of the next.
     static constexpr int MaxPasses = 6;
 
@@ -325,15 +338,10 @@ private:
     // Adds the lines that gain most while there is room.
     void FillUpTo(std::size_t lines)
     {
-        std::vector<double> gainAt;
         while (order_.size() < lines) {
-            Insertion best;
-            for (std::size_t other = 0; other < byLine_.size(); ++other)
-                if (position_[other] < 0) {
-                    const Insertion place = BestPlace(std::int32_t(other), gainAt);
-                    if (place.gain > best.gain)
-                        best = place;
-                }
+            const Insertion best = BestLeftOut(-1, [](const Insertion& place, const Insertion& best) {
+                return place.gain > best.gain;
+            });
             if (best.line < 0 || best.gain <= MinimumGain)
                 return;
             Insert(best.line, best.at);
@@ -433,26 +441,44 @@ private:
 
     // Puts in each line's place the pattern left out that gains most there, or anywhere;
     // whether any changed.
+    // The best place of each pattern left out of the chart (but `except`), and of those the
+    // one `better` prefers; the patterns are shared out between two threads, always two, so
+    // that every machine makes the same charts.
+    template <typename Better>
+    Insertion BestLeftOut(std::int32_t except, Better better) const
+    {
+        constexpr unsigned Parts = 2;
+        std::array<Insertion, Parts> bests;
+        RunParts(Parts, [&](unsigned part) {
+            std::vector<double> gainAt;
+            Insertion& best = bests[part];
+            for (std::size_t other = part; other < byLine_.size(); other += Parts)
+                if (position_[other] < 0 && std::int32_t(other) != except) {
+                    const Insertion place = BestPlace(std::int32_t(other), gainAt);
+                    if (best.line < 0 || better(place, best))
+                        best = place;
+                }
+        });
+        Insertion best = bests[0];
+        for (unsigned part = 1; part < Parts; ++part)
+            if (bests[part].line >= 0 && (best.line < 0 || better(bests[part], best)))
+                best = bests[part];
+        return best;
+    }
+
     bool ExchangeLines()
     {
         bool exchanged = false;
-        std::vector<double> gainAt;
         for (std::size_t at = 0; at < order_.size(); ++at) {
             const std::int32_t line = order_[at];
             const double loss = Remove(at);
             // A broader line that does as well takes the place too: the narrow lines it
             // covers then go, and leave room.
             const auto breadth = [&](std::int32_t l) { return byLine_[std::size_t(l)].size(); };
-            Insertion best;
-            best.gain = -1e300;
-            for (std::size_t other = 0; other < byLine_.size(); ++other)
-                if (position_[other] < 0 && std::int32_t(other) != line) {
-                    const Insertion place = BestPlace(std::int32_t(other), gainAt);
-                    if (place.gain > best.gain + MinimumGain
-                        || (place.gain > best.gain - MinimumGain && best.line >= 0
-                            && breadth(place.line) > breadth(best.line)))
-                        best = place;
-                }
+            const Insertion best = BestLeftOut(line, [&](const Insertion& place, const Insertion& best) {
+                return place.gain > best.gain + MinimumGain
+                    || (place.gain > best.gain - MinimumGain && breadth(place.line) > breadth(best.line));
+            });
             if (best.line >= 0
                 && (best.gain > loss + MinimumGain
                     || (best.gain > loss - MinimumGain && breadth(best.line) > breadth(line)))) {
