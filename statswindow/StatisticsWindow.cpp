@@ -8,6 +8,7 @@
 #include "platform/AccessibleFactory.h"
 #include "platform/MessageDialogs.h"
 #include "platform/WindowAccessible.h"
+#include "platform/WindowPlacement.h"
 #include "session/TableController.h"
 #include "session/TableTexts.h"
 #include "strategy/AnalysisTables.h"
@@ -46,15 +47,6 @@ QStringList WidestFigures(const PayTable& payTable)
     return widest;
 }
 
-// The window manager's frame is not known before the window is shown: an allowance for a
-// title bar and the borders keeps the frame on the screen too.
-const QSize FrameAllowance(8, 32);
-
-// The window's size for `wanted` where its frame fits in `room`.
-QSize FittedSize(QSize wanted, QRect room)
-{
-    return wanted.boundedTo(room.size() - FrameAllowance);
-}
 } // namespace
 
 StatisticsWindow::StatisticsWindow(SessionSource session, LifetimeSource lifetime,
@@ -155,7 +147,7 @@ void StatisticsWindow::ShowGame(const GameVariant& game, Strategy::AnalysisTable
     FitTable(game.payTable);
     if (isVisible() && screen()) {
         // Grown to show the game's rows and figures, where the screen has room.
-        resize(size().expandedTo(FittedSize(sizeHint(), screen()->availableGeometry())));
+        resize(size().expandedTo(FittedWindowSize(sizeHint(), screen()->availableGeometry())));
     }
     bestPlayShown_ = false;
     ShowBestPlayWhenReady();
@@ -201,26 +193,7 @@ void StatisticsWindow::FitTable(const PayTable& payTable)
     table_->setMaximumHeight(fullHeight);
 }
 
-void StatisticsWindow::PlaceBeside(QRect table)
-{
-    const QScreen* screen = QGuiApplication::screenAt(table.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    resize(FittedSize(sizeHint(), room));
-    const QSize size = this->size() + FrameAllowance; // the frame's
-    const int gap = 8;
-    int x = room.center().x() - size.width() / 2;
-    if (table.right() + gap + size.width() <= room.right())
-        x = table.right() + gap;
-    else if (table.left() - gap - size.width() >= room.left())
-        x = table.left() - gap - size.width();
-    const int lowestTop = std::max(room.top(), room.bottom() - size.height());
-    const int y = std::clamp(table.top(), room.top(), lowestTop);
-    move(std::max(room.left(), x), y);
-}
+void StatisticsWindow::PlaceBeside(QRect table) { PlaceWindowBeside(*this, table); }
 
 void StatisticsWindow::ShowWhyFiguresNotKept(const QString& why)
 {

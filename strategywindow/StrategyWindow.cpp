@@ -1,7 +1,7 @@
 #include "StrategyWindow.h"
 
 #include "StrategyChartModel.h"
-#include "app/ProgramTitles.h"
+#include "platform/WindowPlacement.h"
 #include "session/GameCharts.h"
 #include "session/TableController.h"
 #include "session/TableTexts.h"
@@ -52,14 +52,19 @@ StrategyWindow::StrategyWindow(const GameVariant& game, QWidget* owner)
     layout->addWidget(returns_);
     layout->addWidget(close);
     ShowGame(game);
-    resize(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 110,
-           fontMetrics().height() * 36);
+}
+
+QSize StrategyWindow::sizeHint() const
+{
+    // Room for the longest lines and about twenty of them.
+    return {fontMetrics().horizontalAdvance(QLatin1Char('x')) * 110, fontMetrics().height() * 36};
 }
 
 StrategyWindow::StrategyWindow(TableController& controller, QWidget* table)
     : StrategyWindow(controller.Variant(), table)
 {
     connect(&controller, &TableController::GameChanged, this, &StrategyWindow::ShowGame);
+    PlaceWindowBeside(*this, table->frameGeometry());
 }
 
 void StrategyWindow::ShowGame(const GameVariant& game)

@@ -29,6 +29,7 @@ public:
     int Tier() const;
     void ShowTier(int tier);
     QTableView* ChartView(int tier) const { return views_[std::size_t(tier)]; }
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
