@@ -141,7 +141,7 @@ void TableController::ShowBestHold()
     // Waits for the analysis tables if they are not built yet.
     const Strategy::PayoutSums& sums = Analysis().SumsAt(game_.State().bet);
     if (const auto best = PutBestHoldOnTable(sums, game_))
-        emit HintGiven(best->held, best->ExpectedPayout(), ChartNote(sums, *best));
+        GiveHint(sums, *best);
 }
 
 void TableController::NameChartLines(GameBox& question) const
@@ -159,20 +159,16 @@ void TableController::NameChartLines(GameBox& question) const
     question.chartLine = reading->chartLine.toStdString();
 }
 
-QString TableController::ChartNote(const Strategy::PayoutSums& sums,
-                                   const Strategy::HoldValue& best) const
+void TableController::GiveHint(const Strategy::PayoutSums& sums, const Strategy::HoldValue& best)
 {
     const Strategy::DealtHand deal = Strategy::DealtHandOf(game_);
     const auto reading = GameCharts::Read(*variant_, Strategy::ChartTier::Expert, deal, best.slotMask);
-    if (!reading)
-        return {};
-    const QString line = reading->chartLine.isEmpty()
-        ? QCoreApplication::translate("GameTexts", "discard everything")
-        : reading->chartLine;
-    if (Strategy::IsWorthLess(Strategy::ValueHold(sums, deal, reading->chartHold), best))
-        return QCoreApplication::translate("GameTexts", "perfect play departs from the chart (%1)")
-            .arg(line);
-    return QCoreApplication::translate("GameTexts", "chart: %1").arg(line);
+    if (!reading) {
+        emit HintGiven(best.held, best.ExpectedPayout(), {}, false);
+        return;
+    }
+    const bool departs = Strategy::IsWorthLess(Strategy::ValueHold(sums, deal, reading->chartHold), best);
+    emit HintGiven(best.held, best.ExpectedPayout(), reading->chartLine, departs);
 }
 
 void TableController::NewGame()

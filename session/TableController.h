@@ -107,9 +107,10 @@ signals:
     // BoxOpen and BetweenHands).
     void CommandsChanged();
     // The hint's hold is on the table: it keeps `cardsKept` cards and is worth `perDollar`
-    // for each dollar staked. `chartNote` names the Expert chart's line that gives it, or
-    // says that perfect play departs from the chart for this deal (empty: no chart).
-    void HintGiven(int cardsKept, double perDollar, const QString& chartNote);
+    // for each dollar staked. `chartLine` is the Expert chart's line for the deal (empty: the
+    // chart discards everything, or the game has no chart), and `departs` whether perfect
+    // play departs from the chart for this deal.
+    void HintGiven(int cardsKept, double perDollar, const QString& chartLine, bool departs);
     // The stake is another: chosen, restored, or a game's start stake. Its menu item is to be
     // checked and the pay rows show what they pay at it.
     void StakeChanged(int stake);
@@ -143,8 +144,8 @@ private:
     // Names in the trainer's question the Expert chart's line the hold falls under and the
     // line that decides the deal.
     void NameChartLines(GameBox& question) const;
-    // What the hint says of the Expert chart beside the best hold `best` of the deal.
-    QString ChartNote(const Strategy::PayoutSums& sums, const Strategy::HoldValue& best) const;
+    // The hint of the best hold `best`, with what the Expert chart says of the deal.
+    void GiveHint(const Strategy::PayoutSums& sums, const Strategy::HoldValue& best);
 
     // What the controller keeps of each game played in this run.
     struct GamePlay {

@@ -72,6 +72,22 @@ QString ErrorText(const PlatformError& error)
     return QString::fromStdString(ErrorBoxText(error));
 }
 
+QStringList HintTexts(int cardsKept, double perDollar, const QString& chartLine, bool departs)
+{
+    const QString hint = HintText(cardsKept, perDollar);
+    const QString line = chartLine.isEmpty()
+        ? QCoreApplication::translate("GameTexts", "discard everything")
+        : chartLine;
+    const QString note = departs
+        ? QCoreApplication::translate("GameTexts", "perfect play departs from the chart (%1)").arg(line)
+        : QCoreApplication::translate("GameTexts", "chart: %1").arg(line);
+    QStringList texts{hint + QStringLiteral(" \u2013 ") + note};
+    if (!departs)
+        texts << QCoreApplication::translate("GameTexts", "Hint: %1, %2 per $1")
+                     .arg(line, CentsMoneyText(perDollar));
+    return texts << hint;
+}
+
 QString TranslatedHandName(std::string_view name) { return TranslatedName("HandNames", name); }
 
 QString TranslatedGameName(std::string_view name) { return TranslatedName("GameNames", name); }

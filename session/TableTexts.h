@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ QString StakeText(qint64 stake);
 
 // The hint on the status line: "Hint: keep 2 cards, expected return $3.26 per $1".
 QString HintText(int cardsKept, double perDollar);
+// The hint with the Expert chart's line for the deal (empty: discard everything), or where
+// perfect play departs from the chart: the longest first, the plain hint last.
+QStringList HintTexts(int cardsKept, double perDollar, const QString& chartLine, bool departs);
 
 // The text of a saved game's error box, "Unable to write to /home/player/Quintaro.ini.",
 // with one full stop at its end.

@@ -14,11 +14,17 @@ void StatusLine::SetText(const QString& text)
         label_->setText(text);
 }
 
-void StatusLine::SetText(const QString& text, const QString& more)
+void StatusLine::SetText(const QStringList& texts)
 {
-    const QString both = more.isEmpty() ? text : text + QStringLiteral(" \u2013 ") + more;
     const int room = label_->contentsRect().width();
-    SetText(label_->fontMetrics().horizontalAdvance(both) <= room ? both : text);
+    QString shown = texts.last();
+    for (const QString& text : texts)
+        if (label_->fontMetrics().horizontalAdvance(text) <= room) {
+            shown = text;
+            break;
+        }
+    SetText(shown);
+    label_->setToolTip(shown == texts.first() ? QString() : texts.first());
 }
 
 void StatusLine::ShowNotice(const StatisticsNotice& notice)

@@ -17,8 +17,9 @@ public:
     explicit StatusLine(QLabel* label);
 
     void SetText(const QString& text);
-    // `text`, and after it `more` where the line has room for both.
-    void SetText(const QString& text, const QString& more);
+    // The first of `texts` the line has room for (the last, if none fits), with the first as
+    // the line's tooltip when it did not fit.
+    void SetText(const QStringList& texts);
     // A notice too long for the line is shortened where it allows, and its whole text is
     // the line's tooltip.
     void ShowNotice(const StatisticsNotice& notice);

@@ -27,6 +27,7 @@
 #include "profile/PlatformError.h"
 #include "session/BoxTexts.h"
 #include "session/PlayerMoney.h"
+#include "session/GameCharts.h"
 #include "session/TableController.h"
 #include "session/TableSound.h"
 #include "session/TableTexts.h"
@@ -200,8 +201,10 @@ void TableWindow::ConnectController()
     connect(game, &TableController::StakeChanged, this, &TableWindow::ShowStake);
     connect(game, &TableController::CommandsChanged, this, &TableWindow::ShowCommandsOpen);
     connect(game, &TableController::HintGiven, this,
-            [this](int cardsKept, double perDollar, const QString& chartNote) {
-                statusLine_->SetText(HintText(cardsKept, perDollar), chartNote);
+            [this](int cardsKept, double perDollar, const QString& chartLine, bool departs) {
+                statusLine_->SetText(chartLine.isEmpty() && !departs && !GameCharts::Of(controller_->Variant())
+                                         ? QStringList{HintText(cardsKept, perDollar)}
+                                         : HintTexts(cardsKept, perDollar, chartLine, departs));
             });
 }
 

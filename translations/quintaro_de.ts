@@ -692,6 +692,10 @@
         <source>chart: %1</source>
         <translation>Tabelle: %1</translation>
     </message>
+    <message>
+        <source>Hint: %1, %2 per $1</source>
+        <translation>Tipp: %1, %2 je 1 $</translation>
+    </message>
 </context>
 <context>
     <name>HandNames</name>

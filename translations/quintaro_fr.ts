@@ -692,6 +692,10 @@
         <source>chart: %1</source>
         <translation>tableau : %1</translation>
     </message>
+    <message>
+        <source>Hint: %1, %2 per $1</source>
+        <translation>Conseil : %1, %2 par 1 $</translation>
+    </message>
 </context>
 <context>
     <name>HandNames</name>

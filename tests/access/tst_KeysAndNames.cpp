@@ -6,6 +6,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/HelpWindow.h"
 #include "session/BoxTexts.h"
+#include "session/PlayerMoney.h"
 #include "session/TableController.h"
 #include "session/TrainerQuestion.h"
 #include "strategy/DrawCounts.h"
@@ -257,7 +258,10 @@ void KeysAndNamesTest::hintKeyHoldsTheBestCards()
             QCOMPARE(game.State().held[slot], best.Holds(slot));
             QCOMPARE(game.IsFaceDown(slot), !best.Holds(slot));
         }
-        QVERIFY2(StateOf(table.form).status.startsWith(QString("Hint: keep ")),
+        // The hint with its worth: with the Expert chart's line where the line has room.
+        const QString worth = CentsMoneyText(best.ExpectedPayout()) + " per $1";
+        QVERIFY2(StateOf(table.form).status.startsWith(QString("Hint: "))
+                     && StateOf(table.form).status.contains(worth),
                  qPrintable(StateOf(table.form).status));
         table.Key(Qt::Key_Space);
         const TableState drawn = StateOf(table.form);

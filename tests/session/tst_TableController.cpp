@@ -5,6 +5,7 @@
 #include "game/GameVariant.h"
 #include "profile/PlatformError.h"
 #include "session/BoxTexts.h"
+#include "session/GameCharts.h"
 #include "session/TableController.h"
 #include "stats/PlayRecorder.h"
 #include "strategy/AnalysisTables.h"
@@ -132,13 +133,19 @@ void TableControllerTest::theHintPutsTheBestHoldOnTheTable()
     for (const bool kept : controller.Game().State().held)
         held += kept;
     QCOMPARE(hints.front().front().toInt(), held);
-    // The Expert chart's line beside it, or where perfect play parts from the chart.
-    const QString chartNote = hints.front().at(2).toString();
-    QVERIFY2(chartNote.startsWith("chart: ") || chartNote.startsWith("perfect play departs"),
-             qPrintable(chartNote));
+
     const Strategy::HoldVerdict verdict =
         Strategy::JudgeHold(controller.Analysis().Sums(), controller.Game());
     QVERIFY(!verdict.GivesAway());
+    // The Expert chart's line for the deal: the classic game has its charts too.
+    const Strategy::DealtHand deal = Strategy::DealtHandOf(controller.Game());
+    const auto reading = GameCharts::Read(controller.Variant(), Strategy::ChartTier::Expert, deal,
+                                          verdict.best.slotMask);
+    QVERIFY(reading);
+    QCOMPARE(hints.front().at(2).toString(), reading->chartLine);
+    const bool departs = Strategy::IsWorthLess(
+        Strategy::ValueHold(controller.Analysis().Sums(), deal, reading->chartHold), verdict.best);
+    QCOMPARE(hints.front().at(3).toBool(), departs);
 }
 
 void TableControllerTest::backupAndRestoreKeepTheStake()
