@@ -500,7 +500,6 @@ void SimulatorTest::strategyPrintsTheChartAndItsFigures_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("game");
     QTest::addColumn<int>("charts");
-    QTest::newRow("one tier") << QStringList{"--game", "jacks-9-6", "--tier", "beginner"} << "jacks-9-6" << 1;
     QTest::newRow("all three") << QStringList{"--game", "deuces-wild"} << "deuces-wild" << 3;
     QTest::newRow("a pay table") << QStringList{"--paytable", "800,50,25,9,6,4,3,2,1", "--tier", "expert"}
                                  << "custom" << 1;

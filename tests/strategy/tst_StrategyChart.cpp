@@ -27,7 +27,14 @@ struct GameCharts {
     std::unique_ptr<PayoutSums> sums;
 };
 
-// Generated once per game for all the rows that read them.
+QByteArray KeptChartsText(const QString& id)
+{
+    QFile file(QStringLiteral(QNTARO_CHARTS_DIR "/") + id + ".txt");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The game's charts as the program keeps them, which keptChartsMatchTheGenerator checks
+// against the generator, read once per game for all the rows that read them.
 const GameCharts& ChartsOf(const QString& id)
 {
     static std::map<QString, GameCharts> cache;
@@ -36,7 +43,10 @@ const GameCharts& ChartsOf(const QString& id)
         const GameVariant* game = FindGameVariant(id.toStdString());
         Q_ASSERT(game);
         entry.deals = std::make_unique<ChartDeals>(game->payTable, UsefulThreads());
-        entry.charts = GenerateCharts(*entry.deals);
+        const auto kept = ReadKeptCharts(KeptChartsText(id).toStdString());
+        Q_ASSERT(kept);
+        for (std::size_t t = 0; t < entry.charts.size(); ++t)
+            entry.charts[t] = (*kept)[t].chart;
         entry.counts = std::make_unique<DrawCounts>(game->payTable);
         entry.sums = std::make_unique<PayoutSums>(*entry.counts, game->payTable);
     }
@@ -203,24 +213,24 @@ void StrategyChartTest::keptChartsMatchTheGenerator()
     // The charts the window and the hint read are those the generator makes now. After a
     // change to the generator, QNTARO_WRITE_CHARTS=1 writes them anew.
     QFETCH(QString, game);
-    const GameCharts& charts = ChartsOf(game);
+    const ChartDeals deals(FindGameVariant(game.toStdString())->payTable, UsefulThreads());
+    const std::array<StrategyChart, 3> generated = GenerateCharts(deals);
     KeptCharts kept;
     for (std::size_t t = 0; t < kept.size(); ++t)
-        kept[t] = {charts.charts[t], MeasureChart(*charts.deals, charts.charts[t])};
+        kept[t] = {generated[t], MeasureChart(deals, generated[t])};
     const QByteArray fresh = QByteArray::fromStdString(WriteKeptCharts(kept));
-    QFile file(QStringLiteral(QNTARO_CHARTS_DIR "/") + game + ".txt");
     if (qEnvironmentVariableIsSet("QNTARO_WRITE_CHARTS")) {
+        QFile file(QStringLiteral(QNTARO_CHARTS_DIR "/") + game + ".txt");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(fresh);
         return;
     }
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QByteArray stored = file.readAll();
+    const QByteArray stored = KeptChartsText(game);
     QCOMPARE(stored, fresh);
     const auto read = ReadKeptCharts(stored.toStdString());
     QVERIFY(read);
-    QCOMPARE((*read)[2].chart.lines.size(), charts.charts[2].lines.size());
-    QVERIFY((*read)[2].chart.lines == charts.charts[2].lines);
+    for (std::size_t t = 0; t < kept.size(); ++t)
+        QVERIFY((*read)[t].chart.lines == generated[t].lines);
 }
 
 void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal_data()
@@ -238,36 +248,68 @@ void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal()
     const GameCharts& charts = ChartsOf(game);
     const DrawCounts& counts = *charts.counts;
     const PayoutSums& sums = *charts.sums;
-    for (const StrategyChart& chart : charts.charts) {
-        const ChartReader reader(charts.deals->Rules(), chart.lines);
-        const unsigned parts = UsefulThreads();
-        std::vector<std::array<std::int64_t, HandSize + 1>> partSums(parts);
-        RunParts(parts, [&](unsigned part) {
-            DealtHand deal{};
-            std::int64_t index = 0;
-            for (CardCode a = 1; a <= DeckSize; ++a)
-                for (CardCode b = a + 1; b <= DeckSize; ++b)
-                    for (CardCode c = b + 1; c <= DeckSize; ++c)
-                        for (CardCode d = c + 1; d <= DeckSize; ++d)
-                            for (CardCode e = d + 1; e <= DeckSize; ++e) {
-                                if (index++ % parts != part)
-                                    continue;
-                                deal = {a, b, c, d, e};
-                                const ChartChoice choice = reader.Choose(deal, CategoryOf(counts, deal));
-                                const HoldValue kept = ValueHold(sums, deal, choice.hold);
-                                partSums[part][std::size_t(kept.held)] += kept.totalPayout;
+    const ChartRules& rules = charts.deals->Rules();
+    constexpr std::size_t Tiers = 3;
+    const unsigned parts = UsefulThreads();
+    using Sums = std::array<std::array<std::int64_t, HandSize + 1>, Tiers>;
+    std::vector<Sums> partSums(parts, Sums{});
+    RunParts(parts, [&](unsigned part) {
+        std::vector<HoldPattern> patterns;
+        std::vector<std::pair<std::uint64_t, unsigned>> fitting; // a pattern, the hold kept by it
+        std::int64_t index = 0;
+        for (CardCode a = 1; a <= DeckSize; ++a)
+            for (CardCode b = a + 1; b <= DeckSize; ++b)
+                for (CardCode c = b + 1; c <= DeckSize; ++c)
+                    for (CardCode d = c + 1; d <= DeckSize; ++d)
+                        for (CardCode e = d + 1; e <= DeckSize; ++e) {
+                            if (index++ % parts != part)
+                                continue;
+                            const DealtHand deal{a, b, c, d, e};
+                            const int category = CategoryOf(counts, deal);
+                            // Each pattern some hold fits, with the hold a player keeps
+                            // for it where two fit it.
+                            fitting.clear();
+                            for (unsigned held = 1; held < 32; ++held) {
+                                patterns.clear();
+                                AddPatternsOfHold(rules, deal, held, category, patterns);
+                                for (const HoldPattern& pattern : patterns) {
+                                    const std::uint64_t key = pattern.Key();
+                                    const auto same = std::find_if(fitting.begin(), fitting.end(),
+                                        [&](const auto& fit) { return fit.first == key; });
+                                    if (same == fitting.end())
+                                        fitting.emplace_back(key, held);
+                                    else if (IsPreferredHold(deal, held, same->second, rules.wild))
+                                        same->second = held;
+                                }
                             }
-        });
+                            for (std::size_t t = 0; t < Tiers; ++t) {
+                                // Down the lines to the first a hold fits.
+                                unsigned kept = 0;
+                                for (const HoldPattern& line : charts.charts[t].lines) {
+                                    const std::uint64_t key = line.Key();
+                                    const auto fit = std::find_if(fitting.begin(), fitting.end(),
+                                        [&](const auto& f) { return f.first == key; });
+                                    if (fit != fitting.end()) {
+                                        kept = fit->second;
+                                        break;
+                                    }
+                                }
+                                const HoldValue hold = ValueHold(sums, deal, kept);
+                                partSums[part][t][std::size_t(hold.held)] += hold.totalPayout;
+                            }
+                        }
+    });
+    for (std::size_t t = 0; t < Tiers; ++t) {
         double played = 0;
         for (int held = 0; held <= HandSize; ++held) {
             std::int64_t sum = 0;
-            for (const auto& partSum : partSums)
-                sum += partSum[std::size_t(held)];
+            for (const Sums& partSum : partSums)
+                sum += partSum[t][std::size_t(held)];
             played += double(sum) / double(Choose(DeckSize - HandSize, HandSize - held))
                 / double(Choose(DeckSize, HandSize));
         }
         // The same whole numbers summed in another order: the same double, to the last bit.
-        const double measured = MeasureChart(*charts.deals, chart).chartReturn;
+        const double measured = MeasureChart(*charts.deals, charts.charts[t]).chartReturn;
         QVERIFY2(played == measured, qPrintable(QString("%1 against %2").arg(played, 0, 'g', 17).arg(measured, 0, 'g', 17)));
     }
 }

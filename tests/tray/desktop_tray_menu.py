@@ -91,7 +91,7 @@ items = entries(layout)
 if sys.argv[1] == "check":
     labels = [label for label, _, _ in items]
     expected = ["_New", "_Restore Game... ", "_Backup Game", "_Deck Picture", "_Game", "_Help",
-                "_Trainer", "S_ound", "_Statistics...", "E_xit"]
+                "_Trainer", "S_ound", "_Statistics...", "Str_ategy...", "E_xit"]
     if labels != expected:
         fail(f"the menu's items are {labels}, not {expected}")
     decks = entries(items[3][2])
