@@ -1,6 +1,8 @@
 #include "StrategyWindow.h"
 
 #include "StrategyChartModel.h"
+#include "platform/AccessibleFactory.h"
+#include "platform/WindowAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "session/GameCharts.h"
 #include "session/TableController.h"
@@ -19,6 +21,7 @@
 StrategyWindow::StrategyWindow(const GameVariant& game, QWidget* owner)
     : QWidget(owner, Qt::Window), tabs_(new QTabWidget(this)), returns_(new QLabel(this))
 {
+    InstallAccessibleInterface<StrategyWindow, WindowAccessible>();
     setObjectName(QStringLiteral("StrategyWindow"));
     auto* how = new QLabel(
         tr("Read the chart from the top: hold the cards of the first line your five cards fit "
