@@ -165,6 +165,14 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
         // Suited high cards alone are the high cards' own line.
         if (rules.highRanks != 0 && (facts.wildsHeld > 0 || facts.highCards < cards))
             into.push_back(pattern);
+        // Ace and 10 are the draw's two ends: such a draw makes fewer straights.
+        if (facts.wildsHeld == 0 && cards == 3 && (facts.ranks & RankBit(1)) && (facts.ranks & RankBit(10))) {
+            HoldPattern ends = Base(HoldShape::RoyalDraw, facts, rules);
+            ends.aceAndTen = true;
+            into.push_back(ends);
+            ends.suitThrown = thrown;
+            into.push_back(ends);
+        }
         if (facts.wildsHeld == 0 && cards <= 3) {
             pattern.highCards = HoldPattern::Any;
             pattern.ranks = facts.ranks;
@@ -202,7 +210,8 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
         }
         // With wild cards, low straight flushes have fewer ways to be made: a floor on the
         // lowest card. Without them, the high cards and gaps tell the draws apart.
-        if (facts.naturals >= 2 && rules.wild != WildCards::None)
+        if (facts.naturals >= 2
+            && (rules.wild != WildCards::None || (cards == 3 && facts.highCards == 0)))
             for (const bool inARow : {false, true}) {
                 if (inARow && !facts.consecutive)
                     continue;
@@ -513,6 +522,10 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
                 return TRANSLATABLE("ChartLines", "%1 suited, no other card of the suit");
             return TRANSLATABLE("ChartLines", "%1 suited");
         }
+        if (p.aceAndTen)
+            return p.suitThrown == 1 ? TRANSLATABLE("ChartLines", "%1 to a royal flush with the ace and the 10, another card of the suit thrown")
+                 : p.suitThrown == 0 ? TRANSLATABLE("ChartLines", "%1 to a royal flush with the ace and the 10, no other card of the suit")
+                                     : TRANSLATABLE("ChartLines", "%1 to a royal flush with the ace and the 10");
         if (p.suitThrown == 1)
             return TRANSLATABLE("ChartLines", "%1 to a royal flush, another card of the suit thrown");
         if (p.suitThrown == 0)

@@ -49,6 +49,8 @@ struct HoldPattern {
     std::int8_t suitThrown = Any; // a discarded card has the held cards' suit: 1 yes, 0 no
     std::int8_t straightThrown = Any; // a discarded card would have fitted the held cards'
                                       // straight: 1 yes, 0 no
+    bool aceAndTen = false;       // royal flush draws: holding the ace and the 10, the draw's
+                                  // two ends
     std::int8_t consecutive = Any; // straight flush draws: the natural cards follow on, 1 yes
     std::int8_t lowest = 0;       // straight flush draws: the lowest natural card at least this
                                   // rank (3 .. 10), 0 any

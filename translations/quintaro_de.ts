@@ -297,6 +297,18 @@
         <comment>a wild-card group and its line</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10, another card of the suit thrown</source>
+        <translation>%1 zum Royal Flush mit Ass und Zehn, eine weitere Karte der Farbe abgeworfen</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10, no other card of the suit</source>
+        <translation>%1 zum Royal Flush mit Ass und Zehn, keine weitere Karte der Farbe</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10</source>
+        <translation>%1 zum Royal Flush mit Ass und Zehn</translation>
+    </message>
 </context>
 <context>
     <name>ChartRanks</name>
@@ -694,7 +706,7 @@
     </message>
     <message>
         <source>Hint: %1, %2 per $1</source>
-        <translation>Tipp: %1, %2 je 1 $</translation>
+        <translation>Tipp: %1, %2 je 1&#xa0;$</translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,18 @@
         <comment>a wild-card group and its line</comment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10, another card of the suit thrown</source>
+        <translation>%1 pour une quinte royale avec l'as et le 10, une autre carte de la couleur jetée</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10, no other card of the suit</source>
+        <translation>%1 pour une quinte royale avec l'as et le 10, aucune autre carte de la couleur</translation>
+    </message>
+    <message>
+        <source>%1 to a royal flush with the ace and the 10</source>
+        <translation>%1 pour une quinte royale avec l'as et le 10</translation>
+    </message>
 </context>
 <context>
     <name>ChartRanks</name>
@@ -694,7 +706,7 @@
     </message>
     <message>
         <source>Hint: %1, %2 per $1</source>
-        <translation>Conseil : %1, %2 par 1 $</translation>
+        <translation>Conseil&#xa0;: %1, %2 par 1&#xa0;$</translation>
     </message>
 </context>
 <context>

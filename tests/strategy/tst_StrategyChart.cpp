@@ -85,9 +85,9 @@ void StrategyChartTest::figuresAddUp_data()
     QTest::addColumn<double>("intermediateAtLeast");
     QTest::addColumn<double>("expertAtLeast");
     // Floors a change must not fall below. 9/6 Jacks or Better: the best hand-made chart of
-    // 15 lines (0.99460) and the best generated one of 30 (0.995421) we know of; Deuces
-    // Wild: the simple strategy card of about 30 lines (1.0071).
-    QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.99460 << 0.995421 << 0.995421;
+    // 15 lines (0.99460) and the best generated ones of 30 and 60 (0.995421, 0.995436) we
+    // know of; Deuces Wild: the simple strategy card of 27 lines (1.0071).
+    QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.99460 << 0.995421 << 0.995436;
     QTest::newRow("deuces-wild") << "deuces-wild" << 0.994 << 1.0068 << 1.0071;
     QTest::newRow("joker-poker") << "joker-poker" << 0.998 << 1.0055 << 1.0059;
 }
