@@ -252,6 +252,17 @@ void AddDraws(const ChartRules& rules, const HoldFacts& facts, std::vector<HoldP
             pattern.gaps = std::int8_t(facts.gaps);
             into.push_back(pattern);
         }
+        // With the deuces wild, a low straight draw may wait for a wild card alone (A-3-4-5
+        // lacks only the 2): a floor on the lowest card tells it apart.
+        if (rules.wild == WildCards::Deuces && facts.naturals >= 2) {
+            HoldPattern floored = Base(HoldShape::StraightDraw, facts, rules);
+            if (cards == 4)
+                floored.outside = std::int8_t(facts.windows > 1);
+            for (int floor = 3; floor <= std::min(facts.lowest, 10); ++floor) {
+                floored.lowest = std::int8_t(floor);
+                into.push_back(floored);
+            }
+        }
     }
     if (facts.wildsHeld == 0 && facts.naturals <= 4 && rules.highRanks != 0
         && facts.highCards == facts.naturals) {
@@ -568,6 +579,12 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
                            : TRANSLATABLE("ChartLines", "%1 to a flush with %2 high cards");
         return TRANSLATABLE("ChartLines", "%1 to a flush");
     case StraightDraw:
+        if (p.lowest != 0) {
+            numbers = {std::to_string(p.cards), std::to_string(p.lowest)};
+            return p.outside == 1 ? TRANSLATABLE("ChartLines", "%1 to an outside straight from %2 up")
+                 : p.outside == 0 ? TRANSLATABLE("ChartLines", "%1 to an inside straight from %2 up")
+                                  : TRANSLATABLE("ChartLines", "%1 to a straight from %2 up");
+        }
         if (gaps)
             return oneGap ? TRANSLATABLE("ChartLines", "%1 to a straight with 1 gap")
                           : TRANSLATABLE("ChartLines", "%1 to a straight with %2 gaps");

@@ -7,6 +7,7 @@
 #include "game/HandKinds.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 namespace Strategy {
@@ -183,6 +184,12 @@ public:
         current_.resize(deals.size());
         discard_.resize(deals.size());
         std::vector<double> weightOf(lines), valueOf(lines);
+        std::vector<std::size_t> entries(lines);
+        for (std::size_t d = 0; d < deals.size(); ++d)
+            for (const ChartDeals::Match& match : data.MatchesOf(d))
+                ++entries[std::size_t(match.line)];
+        for (std::size_t line = 0; line < lines; ++line)
+            byLine_[line].reserve(entries[line]);
         for (std::size_t d = 0; d < deals.size(); ++d) {
             discard_[d] = Value(deals[d].weight, deals[d].discardPayout, 0);
             current_[d] = discard_[d];
@@ -219,9 +226,10 @@ public:
             if (order_.empty() || (order_.size() <= lines && losses[least] >= -MinimumGain))
                 break;
             Remove(least);
-            // Lines that decide nothing go without a look at the rest.
+            // Lines that decide nothing go without a look at the rest; after the others,
+            // one round of moves (the last rounds settle the chart).
             if (losses[least] > MinimumGain)
-                MoveLines();
+                MoveLines(1);
         }
         for (int pass = 0; pass < MaxPasses; ++pass) {
             DropIdleLines();
@@ -288,24 +296,33 @@ private:
     // next line.
     std::vector<double> RemovalLosses() const
     {
-        std::vector<double> losses(order_.size());
+        // The deals in two halves on two threads, always two, added in the same order.
+        constexpr unsigned Parts = 2;
+        std::array<std::vector<double>, Parts> partLosses;
         const auto& deals = data_.Deals();
-        for (std::size_t d = 0; d < deals.size(); ++d) {
-            if (first_[d] < 0)
-                continue;
-            const std::int32_t firstAt = position_[std::size_t(first_[d])];
-            std::int32_t secondAt = -1;
-            double next = discard_[d];
-            for (const ChartDeals::Match& match : data_.MatchesOf(d)) {
-                const std::int32_t at = position_[std::size_t(match.line)];
-                if (at > firstAt && (secondAt < 0 || at < secondAt)) {
-                    secondAt = at;
-                    next = Value(deals[d].weight, match.payout, match.held);
+        RunParts(Parts, [&](unsigned part) {
+            std::vector<double>& losses = partLosses[part];
+            losses.assign(order_.size(), 0.0);
+            const std::size_t end = deals.size() * (part + 1) / Parts;
+            for (std::size_t d = deals.size() * part / Parts; d < end; ++d) {
+                if (first_[d] < 0)
+                    continue;
+                const std::int32_t firstAt = position_[std::size_t(first_[d])];
+                std::int32_t secondAt = -1;
+                double next = discard_[d];
+                for (const ChartDeals::Match& match : data_.MatchesOf(d)) {
+                    const std::int32_t at = position_[std::size_t(match.line)];
+                    if (at > firstAt && (secondAt < 0 || at < secondAt)) {
+                        secondAt = at;
+                        next = Value(deals[d].weight, match.payout, match.held);
+                    }
                 }
+                losses[std::size_t(firstAt)] += current_[d] - next;
             }
-            losses[std::size_t(firstAt)] += current_[d] - next;
-        }
-        return losses;
+        });
+        for (std::size_t at = 0; at < order_.size(); ++at)
+            partLosses[0][at] += partLosses[1][at];
+        return partLosses[0];
     }
 
     // Takes out at once every line no deal reaches: that changes no deal's hold.
@@ -418,11 +435,11 @@ private:
     }
 
     // Moves each line to where it gains most; whether any moved.
-    bool MoveLines()
+    bool MoveLines(int rounds = std::numeric_limits<int>::max())
     {
         bool moved = false;
         std::vector<double> gainAt;
-        for (bool again = true; again;) {
+        for (bool again = true; again && rounds-- > 0;) {
             again = false;
             for (std::size_t at = 0; at < order_.size(); ++at) {
                 const std::int32_t line = order_[at];

@@ -309,6 +309,18 @@
         <source>%1 to a royal flush with the ace and the 10</source>
         <translation>%1 zum Royal Flush mit Ass und Zehn</translation>
     </message>
+    <message>
+        <source>%1 to an outside straight from %2 up</source>
+        <translation>%1 zur offenen Straße ab %2</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight from %2 up</source>
+        <translation>%1 zur Straße mit Lücke ab %2</translation>
+    </message>
+    <message>
+        <source>%1 to a straight from %2 up</source>
+        <translation>%1 zur Straße ab %2</translation>
+    </message>
 </context>
 <context>
     <name>ChartRanks</name>

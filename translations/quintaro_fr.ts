@@ -299,15 +299,27 @@
     </message>
     <message>
         <source>%1 to a royal flush with the ace and the 10, another card of the suit thrown</source>
-        <translation>%1 pour une quinte royale avec l'as et le 10, une autre carte de la couleur jetée</translation>
+        <translation>%1 pour une quinte royale avec l&apos;as et le 10, une autre carte de la couleur jetée</translation>
     </message>
     <message>
         <source>%1 to a royal flush with the ace and the 10, no other card of the suit</source>
-        <translation>%1 pour une quinte royale avec l'as et le 10, aucune autre carte de la couleur</translation>
+        <translation>%1 pour une quinte royale avec l&apos;as et le 10, aucune autre carte de la couleur</translation>
     </message>
     <message>
         <source>%1 to a royal flush with the ace and the 10</source>
-        <translation>%1 pour une quinte royale avec l'as et le 10</translation>
+        <translation>%1 pour une quinte royale avec l&apos;as et le 10</translation>
+    </message>
+    <message>
+        <source>%1 to an outside straight from %2 up</source>
+        <translation>%1 pour une quinte ouverte à partir du %2</translation>
+    </message>
+    <message>
+        <source>%1 to an inside straight from %2 up</source>
+        <translation>%1 pour une quinte ventrale à partir du %2</translation>
+    </message>
+    <message>
+        <source>%1 to a straight from %2 up</source>
+        <translation>%1 pour une quinte à partir du %2</translation>
     </message>
 </context>
 <context>

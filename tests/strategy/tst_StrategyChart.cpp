@@ -88,7 +88,7 @@ void StrategyChartTest::figuresAddUp_data()
     // 15 lines (0.99460) and the best generated ones of 30 and 60 (0.995421, 0.995436) we
     // know of; Deuces Wild: the simple strategy card of 27 lines (1.0071).
     QTest::newRow("jacks-9-6") << "jacks-9-6" << 0.99460 << 0.995421 << 0.995436;
-    QTest::newRow("deuces-wild") << "deuces-wild" << 0.994 << 1.0068 << 1.0071;
+    QTest::newRow("deuces-wild") << "deuces-wild" << 0.994 << 1.0071 << 1.0074;
     QTest::newRow("joker-poker") << "joker-poker" << 0.998 << 1.0055 << 1.0059;
 }
 
