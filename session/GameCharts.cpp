@@ -3,6 +3,7 @@
 #include "TableTexts.h"
 #include "strategy/CardIndex.h"
 #include "strategy/DrawCounts.h"
+#include "strategy/PatternWords.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include "strategy/CardIndex.h"
 #include "strategy/Parallel.h"
+#include "strategy/PatternWords.h"
 #include "strategy/StrategyChart.h"
 
 #include <algorithm>

@@ -30,6 +30,11 @@ enum class HoldShape : std::uint8_t {
 
 // Ranks as a set: bit 0 the ace .. bit 12 the king.
 using RankSet = std::uint16_t;
+constexpr RankSet RankBit(int rank) { return RankSet(1u << (rank - 1)); } // ace 1 .. king 13
+constexpr RankSet AllRanks = 0x1FFF;
+// The bonus games' fours by rank: 2s-4s, 5s-Ks.
+constexpr RankSet LowFourRanks = RankBit(2) | RankBit(3) | RankBit(4);
+constexpr RankSet HighFourRanks = AllRanks & ~LowFourRanks & ~RankBit(1);
 
 // A line of a chart. A field at Any matches every hold; the others must equal the hold's.
 struct HoldPattern {
@@ -79,18 +84,5 @@ void AddPatternsOfHold(const ChartRules& rules, const DealtHand& deal, unsigned 
 // Whether one hold of a deal fits `pattern`.
 bool HoldFits(const ChartRules& rules, const DealtHand& deal, unsigned slotMask, int category,
               const HoldPattern& pattern);
-
-// A line's words, in English, as the tool prints them; the window puts the same pieces
-// together in the player's language.
-struct PatternWords {
-    std::string_view group;   // "Two deuces", or empty in a game without wild cards
-    std::string_view phrase;  // with %1, %2 for the numbers and ranks below
-    std::string_view qualifier; // said after the phrase, or empty
-    std::vector<std::string> numbers; // each a number, or a rank set written "ranks:<bits>"
-};
-PatternWords WordsOf(const HoldPattern& pattern, const ChartRules& rules);
-std::string PatternText(const HoldPattern& pattern, const ChartRules& rules);
-// Ranks as a player writes them, highest first: "KQJ", "J10".
-std::string RankLetters(RankSet ranks);
 
 } // namespace Strategy

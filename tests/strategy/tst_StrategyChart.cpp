@@ -8,6 +8,7 @@
 #include "strategy/KeptCharts.h"
 #include "strategy/CardIndex.h"
 #include "strategy/Parallel.h"
+#include "strategy/PatternWords.h"
 #include "strategy/PayTableReturn.h"
 #include "strategy/StrategyChart.h"
 
