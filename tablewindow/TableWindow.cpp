@@ -2,10 +2,9 @@
 
 #include "ControlCursors.h"
 #include "GameMenus.h"
+#include "ModuleWindowOpener.h"
 #include "PayRowBand.h"
 #include "PictureLabel.h"
-#include "StatisticsOpener.h"
-#include "StrategyOpener.h"
 #include "StatusLine.h"
 #include "TableAccessibility.h"
 #include "TableKeys.h"
@@ -31,6 +30,7 @@
 #include "session/TableController.h"
 #include "session/TableSound.h"
 #include "session/TableTexts.h"
+#include "statswindow/StatisticsWindow.h"
 #include "stats/StatisticsFile.h"
 
 #include <QAction>
@@ -92,8 +92,8 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
         *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
     new TableKeys(this, *controller_, menuButton_, stakeButton_, [this] { ShowHelpContents(); });
     const auto sayWhyNot = [this](const QString& whyNot) { statusLine_->ShowNotice({whyNot, {}}); };
-    statistics_ = new StatisticsOpener(*controller_, this, sayWhyNot);
-    strategy_ = new StrategyOpener(*controller_, this, sayWhyNot);
+    statistics_ = MakeStatisticsOpener(*controller_, this, sayWhyNot);
+    strategy_ = MakeStrategyOpener(*controller_, this, sayWhyNot);
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
     new TableAccessibility(this, *controller_);
@@ -262,15 +262,19 @@ GameMenus& TableWindow::Menus()
     menus_->sound->setChecked(game->SoundOn());
     connect(menus_->sound, &QAction::toggled, game, &TableController::SetSound);
     connect(game, &TableController::SoundChanged, menus_->sound, &QAction::setChecked);
-    connect(menus_->statistics, &QAction::triggered, statistics_, &StatisticsOpener::Show);
-    connect(menus_->strategy, &QAction::triggered, strategy_, &StrategyOpener::Show);
+    connect(menus_->statistics, &QAction::triggered, statistics_, &ModuleWindowOpener::Show);
+    connect(menus_->strategy, &QAction::triggered, strategy_, &ModuleWindowOpener::Show);
     return *menus_;
 }
 
 TrayIcon& TableWindow::Tray() { return tray_->Icon(); }
 const CursorTable& TableWindow::Cursors() { return cursors_->Cursors(); }
 const WindowDrag& TableWindow::Drag() const { return titleBarBehaviour_->Drag(); }
-StatisticsWindow* TableWindow::StatisticsShown() const { return statistics_->Window(); }
+StatisticsWindow* TableWindow::StatisticsShown() const
+{
+    // The statistics module makes a StatisticsWindow (StatisticsWindowMaker).
+    return static_cast<StatisticsWindow*>(statistics_->Window());
+}
 
 void TableWindow::SetControlCursors()
 {

@@ -1337,12 +1337,8 @@ Gesucht wurde in:
         <translation>Stapel</translation>
     </message>
     <message>
-        <source>The statistics module is not this game&apos;s.</source>
-        <translation>Das Statistikmodul gehört nicht zu diesem Spiel.</translation>
-    </message>
-    <message>
-        <source>The charts module is not this game&apos;s.</source>
-        <translation>Das Tabellenmodul gehört nicht zu diesem Spiel.</translation>
+        <source>The %1 module is not this game&apos;s.</source>
+        <translation>Das Modul %1 gehört nicht zu diesem Spiel.</translation>
     </message>
 </context>
 </TS>

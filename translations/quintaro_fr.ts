@@ -1337,12 +1337,8 @@ Il a été cherché dans&#xa0;:
         <translation>Paquet</translation>
     </message>
     <message>
-        <source>The statistics module is not this game&apos;s.</source>
-        <translation>Le module des statistiques n&apos;est pas celui de ce jeu.</translation>
-    </message>
-    <message>
-        <source>The charts module is not this game&apos;s.</source>
-        <translation>Le module des tableaux n&apos;est pas celui de ce jeu.</translation>
+        <source>The %1 module is not this game&apos;s.</source>
+        <translation>Le module %1 n&apos;est pas celui de ce jeu.</translation>
     </message>
 </context>
 </TS>
