@@ -35,13 +35,15 @@ void ModuleWindowOpener::Show()
 }
 
 ModuleWindowOpener* MakeStatisticsOpener(TableController& game, QWidget* table,
-                                         std::function<void(const QString&)> sayWhyNot)
+                                         std::function<void(const QString&)> sayWhyNot,
+                                         StatisticsWindow*& made)
 {
     return new ModuleWindowOpener(
         QStringLiteral("statistics"),
-        [&game, table](QObject* module) -> QWidget* {
+        [&game, table, &made](QObject* module) -> QWidget* {
             auto* maker = qobject_cast<StatisticsWindowMaker*>(module);
-            return maker ? maker->MakeStatisticsWindow(game, table) : nullptr;
+            made = maker ? maker->MakeStatisticsWindow(game, table) : nullptr;
+            return made;
         },
         table, std::move(sayWhyNot));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class StatisticsWindow;
 class TableController;
 
 class ModuleWindowOpener : public QObject {
@@ -34,8 +35,11 @@ private:
     QWidget* window_ = nullptr;
 };
 
-// The option menu's module windows for the session `game` at `table`.
+// The option menu's module windows for the session `game` at `table`. The statistics window,
+// once made, is also put in `made`, as the type it is: its type's identity lies with the
+// module's code, which the table's own library does not link.
 ModuleWindowOpener* MakeStatisticsOpener(TableController& game, QWidget* table,
-                                         std::function<void(const QString&)> sayWhyNot);
+                                         std::function<void(const QString&)> sayWhyNot,
+                                         StatisticsWindow*& made);
 ModuleWindowOpener* MakeStrategyOpener(TableController& game, QWidget* table,
                                        std::function<void(const QString&)> sayWhyNot);

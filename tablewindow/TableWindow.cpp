@@ -30,7 +30,6 @@
 #include "session/TableController.h"
 #include "session/TableSound.h"
 #include "session/TableTexts.h"
-#include "statswindow/StatisticsWindow.h"
 #include "stats/StatisticsFile.h"
 
 #include <QAction>
@@ -92,7 +91,7 @@ TableWindow::TableWindow(QWidget* parent, const QString& statisticsPath)
         *this, statisticsPath.isEmpty() ? StatisticsFile::DefaultPath() : statisticsPath, this);
     new TableKeys(this, *controller_, menuButton_, stakeButton_, [this] { ShowHelpContents(); });
     const auto sayWhyNot = [this](const QString& whyNot) { statusLine_->ShowNotice({whyNot, {}}); };
-    statistics_ = MakeStatisticsOpener(*controller_, this, sayWhyNot);
+    statistics_ = MakeStatisticsOpener(*controller_, this, sayWhyNot, statisticsWindow_);
     strategy_ = MakeStrategyOpener(*controller_, this, sayWhyNot);
     tray_ = new TableTray(this, [this] { return Menus().optionMenu; },
                           [this] { return Menus().DesktopTrayMenu(); });
@@ -270,11 +269,7 @@ GameMenus& TableWindow::Menus()
 TrayIcon& TableWindow::Tray() { return tray_->Icon(); }
 const CursorTable& TableWindow::Cursors() { return cursors_->Cursors(); }
 const WindowDrag& TableWindow::Drag() const { return titleBarBehaviour_->Drag(); }
-StatisticsWindow* TableWindow::StatisticsShown() const
-{
-    // The statistics module makes a StatisticsWindow (StatisticsWindowMaker).
-    return static_cast<StatisticsWindow*>(statistics_->Window());
-}
+StatisticsWindow* TableWindow::StatisticsShown() const { return statisticsWindow_; }
 
 void TableWindow::SetControlCursors()
 {

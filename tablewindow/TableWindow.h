@@ -105,6 +105,7 @@ private:
     ControlCursors* cursors_ = nullptr;
     TitleBar* titleBarBehaviour_ = nullptr;
     ModuleWindowOpener* statistics_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr; // once the opener made it
     ModuleWindowOpener* strategy_ = nullptr;
     GameMenus* menus_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
