@@ -2,11 +2,11 @@
 
 #include "StatisticsChart.h"
 #include "StatisticsTableModel.h"
-#include "TableFollower.h"
 #include "app/ProgramTitles.h"
 #include "game/CardCode.h"
 #include "platform/AccessibleFactory.h"
 #include "platform/MessageDialogs.h"
+#include "platform/TableFollower.h"
 #include "platform/WindowAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "session/TableController.h"

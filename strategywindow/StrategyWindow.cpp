@@ -2,6 +2,7 @@
 
 #include "StrategyChartModel.h"
 #include "platform/AccessibleFactory.h"
+#include "platform/TableFollower.h"
 #include "platform/WindowAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "session/GameCharts.h"
@@ -68,6 +69,7 @@ StrategyWindow::StrategyWindow(TableController& controller, QWidget* table)
 {
     connect(&controller, &TableController::GameChanged, this, &StrategyWindow::ShowGame);
     PlaceWindowBeside(*this, table->frameGeometry());
+    new TableFollower(this, table);
 }
 
 void StrategyWindow::ShowGame(const GameVariant& game)

@@ -85,6 +85,11 @@ void StrategyWindowTest::opensFromTheOptionMenuAndFollowsTheGame()
     QVERIFY(window->windowTitle().startsWith("Strategy - Deuces Wild"));
     const auto* view = window->findChild<QTableView*>();
     QVERIFY(view->model()->index(0, 0).data().toString().contains("deuce"));
+    // Into the tray with the table, and back with it.
+    table.hide();
+    QTRY_VERIFY(!window->isVisible());
+    table.show();
+    QTRY_VERIFY(window->isVisible());
 }
 
 void StrategyWindowTest::readsARowWithEachFigure()

@@ -1,6 +1,6 @@
 #include "TableFollower.h"
 
-#include "platform/FirstExposure.h"
+#include "FirstExposure.h"
 
 #include <QEvent>
 #include <QGuiApplication>

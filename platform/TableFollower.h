@@ -1,5 +1,6 @@
-// A window of the program's own beside the table (the statistics window) that goes into the
-// tray with the table and comes back with it, behind it, so that the table keeps the keys.
+// A window of the program's own beside the table (the statistics and strategy windows) that
+// goes into the tray with the table and comes back with it, behind it, so that the table
+// keeps the keys.
 // Only the program's own hide takes it along: a minimize by the window manager leaves it
 // where it is, as any other window.
 #pragma once
