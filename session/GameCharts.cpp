@@ -1,8 +1,7 @@
 #include "GameCharts.h"
 
 #include "TableTexts.h"
-#include "strategy/CardIndex.h"
-#include "strategy/DrawCounts.h"
+#include "strategy/HandCategories.h"
 #include "strategy/PatternWords.h"
 
 #include <QCoreApplication>
@@ -59,10 +58,7 @@ int CategoryOfDeal(const GameVariant& game, const Strategy::DealtHand& deal)
     auto& table = tables[game.id];
     if (!table)
         table = std::make_unique<Strategy::HandCategories>(game.payTable);
-    std::array<int, HandSize> index{};
-    for (std::size_t i = 0; i < HandSize; ++i)
-        index[i] = Strategy::CardIndexOf(deal[i]);
-    return table->OfCards(index.data());
+    return table->OfDeal(deal);
 }
 
 } // namespace
@@ -91,15 +87,22 @@ QString GameCharts::LineText(const Strategy::HoldPattern& line, const PayTable& 
     QString text = phrase == "%1" ? QStringLiteral("%1")
                                   : QCoreApplication::translate("ChartLines", phrase.c_str());
     // By number, as the phrase gives them: a phrase may say "1 gap" where another says "%2 gaps".
-    for (std::size_t i = 0; i < words.numbers.size(); ++i) {
-        const QString number = QString::fromStdString(words.numbers[i]);
-        QString value = number;
-        if (number.startsWith(u"row:"))
-            value = TranslatedHandName(payTable.RowName(number.mid(4).toInt()));
-        else if (number.startsWith(u"ranks:"))
-            value = Ranks("ChartRanks", Strategy::RankSet(number.mid(6).toUInt()));
-        else if (number.startsWith(u"rankwords:"))
-            value = RankWords(Strategy::RankSet(number.mid(10).toUInt()));
+    for (std::size_t i = 0; i < words.arguments.size(); ++i) {
+        const Strategy::PatternWords::Argument& argument = words.arguments[i];
+        QString value;
+        switch (argument.kind) {
+        case Strategy::PatternWords::Argument::Kind::Row:
+            value = TranslatedHandName(payTable.RowName(argument.value));
+            break;
+        case Strategy::PatternWords::Argument::Kind::RankLetters:
+            value = Ranks("ChartRanks", Strategy::RankSet(argument.value));
+            break;
+        case Strategy::PatternWords::Argument::Kind::RankNames:
+            value = RankWords(Strategy::RankSet(argument.value));
+            break;
+        default:
+            value = QString::number(argument.value);
+        }
         text.replace(QLatin1Char('%') + QString::number(i + 1), value);
     }
     if (!words.qualifier.empty())

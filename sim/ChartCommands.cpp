@@ -2,7 +2,6 @@
 // chart holds of a deal.
 #include "SimCommands.h"
 
-#include "strategy/CardIndex.h"
 #include "strategy/Parallel.h"
 #include "strategy/PatternWords.h"
 #include "strategy/StrategyChart.h"
@@ -95,10 +94,7 @@ int RunChartHint(const HintOptions& options, std::ostream& out)
     const DrawCounts counts(payTable);
     const std::array<HoldValue, 32> holds = ValueHolds(counts, payTable, options.hand);
     const HoldValue& best = holds.front();
-    std::array<int, HandSize> index{};
-    for (std::size_t i = 0; i < HandSize; ++i)
-        index[i] = CardIndexOf(options.hand[i]);
-    const int category = counts.Categories().OfCards(index.data());
+    const int category = counts.Categories().OfDeal(options.hand);
     const ChartChoice choice = ChartReader(deals.Rules(), chart.lines).Choose(options.hand, category);
     const HoldValue& kept = *std::find_if(holds.begin(), holds.end(),
                                           [&](const HoldValue& h) { return h.slotMask == choice.hold; });

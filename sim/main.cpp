@@ -177,6 +177,13 @@ std::optional<unsigned> ParseThreads(std::string_view text)
 
 const std::string ThreadsError = "--threads needs a whole number from 1 to 64";
 
+std::optional<Strategy::ChartTier> ParseTier(std::optional<std::string_view> text)
+{
+    return text ? Strategy::TierOfId(*text) : std::nullopt;
+}
+
+const std::string TierError = "--tier needs beginner, intermediate or expert";
+
 int Hint(const std::vector<std::string_view>& args)
 {
     HintOptions options;
@@ -186,9 +193,9 @@ int Hint(const std::vector<std::string_view>& args)
         if (args[i] == "--all") {
             options.all = true;
         } else if (args[i] == "--tier") {
-            options.tier = i + 1 < args.size() ? Strategy::TierOfId(args[++i]) : std::nullopt;
+            options.tier = ParseTier(i + 1 < args.size() ? std::optional(args[++i]) : std::nullopt);
             if (!options.tier)
-                return Fail("--tier needs beginner, intermediate or expert");
+                return Fail(TierError);
         } else if (args[i] == "--paytable") {
             if (gameGiven)
                 return Fail(GameAndPayTableError);
@@ -284,9 +291,9 @@ int StrategyCommand(const std::vector<std::string_view>& args)
             options.game = game;
             options.payTable = game->payTable;
         } else if (args[i] == "--tier") {
-            options.tier = value ? Strategy::TierOfId(*value) : std::nullopt;
+            options.tier = ParseTier(value);
             if (!options.tier)
-                return Fail("--tier needs beginner, intermediate or expert");
+                return Fail(TierError);
         } else {
             return Fail(UnknownArgument("strategy", args[i]));
         }

@@ -88,6 +88,14 @@ int HandCategories::OfCards(const int* cards) const
     return OfSortedCards(sorted.data());
 }
 
+int HandCategories::OfDeal(const std::array<CardCode, HandSize>& cards) const
+{
+    std::array<int, HandSize> index{};
+    for (std::size_t i = 0; i < HandSize; ++i)
+        index[i] = CardIndexOf(cards[i]);
+    return OfCards(index.data());
+}
+
 int HandCategories::OfSortedCards(const int* sorted) const
 {
     int state = NoSuitYet;

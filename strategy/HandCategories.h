@@ -44,6 +44,8 @@ public:
     // The category of five distinct cards given by strategy index.
     int OfCards(const int* cards) const;
     int OfSortedCards(const int* sorted) const;
+    // The category of five dealt cards given by their codes, in any order.
+    int OfDeal(const std::array<CardCode, HandSize>& cards) const;
 
     const std::uint8_t* Plain() const { return plain_.data(); }
     const std::uint8_t* Flush() const { return flush_.data(); }

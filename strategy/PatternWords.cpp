@@ -38,10 +38,13 @@ std::string_view GroupOf(const HoldPattern& pattern, WildCards wild)
 }
 
 // A rank set named in words: "aces", "2s-4s".
-std::string RankWords(RankSet ranks) { return "rankwords:" + std::to_string(ranks); }
-std::string Letters(RankSet ranks) { return "ranks:" + std::to_string(ranks); }
+using Argument = PatternWords::Argument;
+using Arguments = std::vector<Argument>;
+Argument Number(int number) { return {Argument::Kind::Number, number}; }
+Argument RankWords(RankSet ranks) { return {Argument::Kind::RankNames, ranks}; }
+Argument Letters(RankSet ranks) { return {Argument::Kind::RankLetters, ranks}; }
 
-std::string_view KindPhrase(const HoldPattern& p, const ChartRules& rules, std::vector<std::string>& numbers)
+std::string_view KindPhrase(const HoldPattern& p, const ChartRules& rules, Arguments& arguments)
 {
     if (p.cards == 2) {
         if (p.ranks == 0)
@@ -50,11 +53,11 @@ std::string_view KindPhrase(const HoldPattern& p, const ChartRules& rules, std::
             return TRANSLATABLE("ChartLines", "High pair");
         if (std::popcount(p.ranks) > 1)
             return TRANSLATABLE("ChartLines", "Low pair");
-        numbers.push_back(RankWords(p.ranks));
+        arguments.push_back(RankWords(p.ranks));
         return TRANSLATABLE("ChartLines", "Pair of %1");
     }
     if (p.ranks != 0)
-        numbers.push_back(RankWords(p.ranks));
+        arguments.push_back(RankWords(p.ranks));
     switch (p.cards) {
     case 3:
         return p.ranks == 0 ? TRANSLATABLE("ChartLines", "Three of a kind")
@@ -67,22 +70,22 @@ std::string_view KindPhrase(const HoldPattern& p, const ChartRules& rules, std::
     }
 }
 
-std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numbers)
+std::string_view DrawPhrase(const HoldPattern& p, Arguments& arguments)
 {
     using enum HoldShape;
     const bool highs = p.highCards != HoldPattern::Any;
     const bool gaps = p.gaps != HoldPattern::Any;
     const bool oneHigh = p.highCards == 1;
     const bool oneGap = p.gaps == 1;
-    numbers.push_back(std::to_string(p.cards));
+    arguments.push_back(Number(p.cards));
     if (highs)
-        numbers.push_back(std::to_string(p.highCards));
+        arguments.push_back(Number(p.highCards));
     if (gaps)
-        numbers.push_back(std::to_string(p.gaps));
+        arguments.push_back(Number(p.gaps));
     switch (p.shape) {
     case RoyalDraw:
         if (p.ranks != 0) {
-            numbers = {Letters(p.ranks)};
+            arguments = {Letters(p.ranks)};
             if (p.suitThrown == 1)
                 return TRANSLATABLE("ChartLines", "%1 suited, another card of the suit thrown");
             if (p.suitThrown == 0)
@@ -103,9 +106,9 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
         return TRANSLATABLE("ChartLines", "%1 to a royal flush");
     case StraightFlushDraw:
         if (p.consecutive == 1 || p.lowest != 0) {
-            numbers = {std::to_string(p.cards)};
+            arguments = {Number(p.cards)};
             if (p.lowest != 0)
-                numbers.push_back(p.lowest == 10 ? "10" : std::to_string(p.lowest));
+                arguments.push_back(Number(p.lowest));
             if (p.consecutive == 1)
                 return p.lowest != 0 ? TRANSLATABLE("ChartLines", "%1 to a straight flush, the cards in a row from %2 up")
                                      : TRANSLATABLE("ChartLines", "%1 to a straight flush, the cards in a row");
@@ -136,7 +139,7 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
         return TRANSLATABLE("ChartLines", "%1 to a flush");
     case StraightDraw:
         if (p.lowest != 0) {
-            numbers = {std::to_string(p.cards), std::to_string(p.lowest)};
+            arguments = {Number(p.cards), Number(p.lowest)};
             return p.outside == 1 ? TRANSLATABLE("ChartLines", "%1 to an outside straight from %2 up")
                  : p.outside == 0 ? TRANSLATABLE("ChartLines", "%1 to an inside straight from %2 up")
                                   : TRANSLATABLE("ChartLines", "%1 to a straight from %2 up");
@@ -160,10 +163,10 @@ std::string_view DrawPhrase(const HoldPattern& p, std::vector<std::string>& numb
     }
 }
 
-std::string_view HighCardsPhrase(const HoldPattern& p, std::vector<std::string>& numbers)
+std::string_view HighCardsPhrase(const HoldPattern& p, Arguments& arguments)
 {
     if (p.ranks != 0) {
-        numbers.push_back(Letters(p.ranks));
+        arguments.push_back(Letters(p.ranks));
         if (p.cards == 1)
             return p.suitThrown == 1 ? TRANSLATABLE("ChartLines", "%1 alone, another card of its suit thrown")
                  : p.suitThrown == 0 ? TRANSLATABLE("ChartLines", "%1 alone, no other card of its suit")
@@ -177,7 +180,7 @@ std::string_view HighCardsPhrase(const HoldPattern& p, std::vector<std::string>&
     }
     if (p.cards == 1)
         return TRANSLATABLE("ChartLines", "One high card");
-    numbers.push_back(std::to_string(p.cards));
+    arguments.push_back(Number(p.cards));
     if (p.suited == 1)
         return TRANSLATABLE("ChartLines", "%1 suited high cards");
     if (p.suited == 0)
@@ -193,11 +196,11 @@ PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
     words.group = GroupOf(p, rules.wild);
     switch (p.shape) {
     case HoldShape::Pat:
-        words.numbers.push_back("row:" + std::to_string(p.row));
+        words.arguments.push_back({Argument::Kind::Row, p.row});
         words.phrase = p.orBetter ? TRANSLATABLE("ChartLines", "%1 or better") : std::string_view("%1");
         break;
     case HoldShape::Kind:
-        words.phrase = KindPhrase(p, rules, words.numbers);
+        words.phrase = KindPhrase(p, rules, words.arguments);
         break;
     case HoldShape::TwoPair:
         words.phrase = TRANSLATABLE("ChartLines", "Two pair");
@@ -206,12 +209,12 @@ PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
         if (p.row == rules.payTable.Rows()) {
             words.phrase = TRANSLATABLE("ChartLines", "Any paying hand");
         } else {
-            words.numbers.push_back("row:" + std::to_string(p.row));
+            words.arguments.push_back({Argument::Kind::Row, p.row});
             words.phrase = TRANSLATABLE("ChartLines", "%1 or better");
         }
         break;
     case HoldShape::HighCards:
-        words.phrase = HighCardsPhrase(p, words.numbers);
+        words.phrase = HighCardsPhrase(p, words.arguments);
         break;
     case HoldShape::WildOnly:
         words.phrase = rules.wild == WildCards::Joker ? TRANSLATABLE("ChartLines", "The joker alone")
@@ -219,7 +222,7 @@ PatternWords WordsOf(const HoldPattern& p, const ChartRules& rules)
                                                       : TRANSLATABLE("ChartLines", "The deuces alone");
         break;
     default:
-        words.phrase = DrawPhrase(p, words.numbers);
+        words.phrase = DrawPhrase(p, words.arguments);
         break;
     }
     if (p.straightThrown == 1)
@@ -248,15 +251,20 @@ std::string PatternText(const HoldPattern& pattern, const ChartRules& rules)
 {
     const PatternWords words = WordsOf(pattern, rules);
     std::vector<std::string> values;
-    for (const std::string& number : words.numbers) {
-        if (number.starts_with("row:"))
-            values.emplace_back(rules.payTable.RowName(std::stoi(number.substr(4))));
-        else if (number.starts_with("ranks:"))
-            values.push_back(RankLetters(RankSet(std::stoi(number.substr(6)))));
-        else if (number.starts_with("rankwords:"))
-            values.push_back(EnglishRankWords(RankSet(std::stoi(number.substr(10)))));
-        else
-            values.push_back(number);
+    for (const PatternWords::Argument& argument : words.arguments) {
+        switch (argument.kind) {
+        case PatternWords::Argument::Kind::Row:
+            values.emplace_back(rules.payTable.RowName(argument.value));
+            break;
+        case PatternWords::Argument::Kind::RankLetters:
+            values.push_back(RankLetters(RankSet(argument.value)));
+            break;
+        case PatternWords::Argument::Kind::RankNames:
+            values.push_back(EnglishRankWords(RankSet(argument.value)));
+            break;
+        default:
+            values.push_back(std::to_string(argument.value));
+        }
     }
     std::string text;
     if (!words.group.empty()) {

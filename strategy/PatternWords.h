@@ -13,10 +13,17 @@ namespace Strategy {
 // A line's words, in English, as the tool prints them; the window puts the same pieces
 // together in the player's language.
 struct PatternWords {
+    // What stands for %1, %2 …: a number, a pay row's name, or ranks as letters ("KQ") or
+    // as names ("aces", "2s-4s").
+    struct Argument {
+        enum class Kind { Number, Row, RankLetters, RankNames };
+        Kind kind = Kind::Number;
+        int value = 0; // the number, the row, or the rank set
+    };
     std::string_view group;   // "Two deuces", or empty in a game without wild cards
-    std::string_view phrase;  // with %1, %2 for the numbers and ranks below
+    std::string_view phrase;  // with %1, %2 for the arguments below
     std::string_view qualifier; // said after the phrase, or empty
-    std::vector<std::string> numbers; // each a number, or a rank set written "ranks:<bits>"
+    std::vector<Argument> arguments;
 };
 PatternWords WordsOf(const HoldPattern& pattern, const ChartRules& rules);
 std::string PatternText(const HoldPattern& pattern, const ChartRules& rules);

@@ -1,7 +1,6 @@
 #include "StrategyChart.h"
 
 #include "Binomial.h"
-#include "CardIndex.h"
 #include "Parallel.h"
 #include "SuitClasses.h"
 #include "game/HandKinds.h"
@@ -68,14 +67,6 @@ struct DealPart {
     std::vector<RawMatch> matches;
 };
 
-int CategoryOfDeal(const DrawCounts& counts, const DealtHand& cards)
-{
-    std::array<int, HandSize> index{};
-    for (std::size_t i = 0; i < HandSize; ++i)
-        index[i] = CardIndexOf(cards[i]);
-    return counts.Categories().OfCards(index.data());
-}
-
 } // namespace
 
 ChartDeals::ChartDeals(const PayTable& payTable, unsigned threads) : rules_(payTable)
@@ -108,7 +99,7 @@ ChartDeals::ChartDeals(const PayTable& payTable, unsigned threads) : rules_(payT
             deal.discardPayout = holds[0].totalPayout; // the empty set
             out.deals.push_back(deal);
 
-            const int category = CategoryOfDeal(counts, cards);
+            const int category = counts.Categories().OfDeal(cards);
             ofDeal.clear();
             for (const HoldValue& hold : holds) {
                 patterns.clear();

@@ -6,7 +6,6 @@
 #include "game/GameVariant.h"
 #include "strategy/Binomial.h"
 #include "strategy/KeptCharts.h"
-#include "strategy/CardIndex.h"
 #include "strategy/Parallel.h"
 #include "strategy/PatternWords.h"
 #include "strategy/PayTableReturn.h"
@@ -52,14 +51,6 @@ const GameCharts& ChartsOf(const QString& id)
         entry.sums = std::make_unique<PayoutSums>(*entry.counts, game->payTable);
     }
     return entry;
-}
-
-int CategoryOf(const DrawCounts& counts, const DealtHand& deal)
-{
-    std::array<int, HandSize> index{};
-    for (std::size_t i = 0; i < HandSize; ++i)
-        index[i] = CardIndexOf(deal[i]);
-    return counts.Categories().OfCards(index.data());
 }
 
 } // namespace
@@ -178,7 +169,7 @@ void StrategyChartTest::publishedDealsAreHeldAsTheChartsSay()
     std::copy(codes.begin(), codes.end(), deal.begin());
 
     const ChartChoice choice = ChartReader(charts.deals->Rules(), chart.lines)
-                                   .Choose(deal, CategoryOf(*charts.counts, deal));
+                                   .Choose(deal, charts.counts->Categories().OfDeal(deal));
     // Of holds worth the same (four deuces with or without the fifth card), any will do.
     unsigned heldSlots = 0;
     for (const QString& card : held.split(' ', Qt::SkipEmptyParts))
@@ -266,7 +257,7 @@ void StrategyChartTest::aPlainChartPlayerAgreesOnEveryDeal()
                             if (index++ % parts != part)
                                 continue;
                             const DealtHand deal{a, b, c, d, e};
-                            const int category = CategoryOf(counts, deal);
+                            const int category = counts.Categories().OfDeal(deal);
                             // Each pattern some hold fits, with the hold a player keeps
                             // for it where two fit it.
                             fitting.clear();
